@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's shared printer-link state and its central routines.
+namespace Globals {
+
+// --- Connection -----------------------------------------------------------
+bool flagCommPortReady();
+// Stores the value, then runs the connection (True) or disconnection (False)
+// steps, every time, whatever the old value.
+void setFlagCommPortReady(bool ready);
+extern bool mflagCommPortReady;
+extern int PortBeingTried;
+extern int NumberOfPorts;
+extern int PortConnected;
+
+void autoConnect();
+void attemptConnection();
+
+// --- Command write path ---------------------------------------------------
+// Sends one command line (a line feed is added when it holds none) and arms
+// the reply time-out. Returns whether the command was written.
+bool serialWrite(const QString& cmd, int timeoutSeconds);
+// One relative move of one axis, then a position query.
+void sendMove(const QString& axis, const QString& distance, int feed);
+
+// --- Handlers the main window binds to its members --------------------------
+void Serial1_DataAvailable();
+void MonitorTimer_Action();
+void TimeoutTimer_Action();
+void AutoConnectionTimer_Action();
+// File > Disconnect.
+bool Disconnect_Action();
+
+// --- Status polling ---------------------------------------------------------
+extern int lastUpdateSent;
+extern bool MonitorPosition;
+extern bool MonitorTemperature;
+extern bool MonitorSD;
+
+// --- Printer-state values -----------------------------------------------------
+int BedCurrent();
+void setBedCurrent(int v);
+int BedSet();
+void setBedSet(int v);
+int T0Current();
+void setT0Current(int v);
+int T0Set();
+void setT0Set(int v);
+void setT1Current(int v);
+void setT1Set(int v);
+bool T1Present();
+void setT1Present(bool b);
+double XPosition();
+void setXPosition(double v);
+double YPosition();
+void setYPosition(double v);
+double ZPosition();
+void setZPosition(double v);
+double EPosition();
+void setEPosition(double v);
+double SDPrintState();
+void setSDPrintState(double v);
+double SDPrintSize();
+void setSDPrintSize(double v);
+void setSDPrintPercent(double v);
+
+extern double mBedCurrent;
+extern int mBedSet;
+extern double mT0Current;
+extern int mT0Set;
+extern double mT1Current;
+extern int mT1Set;
+extern bool mT1Present;
+extern double mXPosition;
+extern double mYPosition;
+extern double mZPosition;
+extern double mEPosition;
+extern int mSDPrintState;
+extern int mSDPrintSize;
+extern double mSDPrintPercent;
+
+extern bool flagPrinting;
+extern bool changeFilamentWindowVisible;
+extern bool commWindowVisible;
+
+// --- Reply parser -------------------------------------------------------------
+extern bool ReceivingFiles;
+extern bool SDFilesPresent;
+// The Z offset the printer reported last (its "M206" line), millimetres.
+extern double OldZOffset;
+
+// --- Communication log ----------------------------------------------------------
+extern QStringList logArray;
+extern int logArrayMaxSize;
+extern int logArrayPosition;
+extern int loggingLevel;
+extern QString logExportName;
+
+void prepLog(const QString& text);
+void doLog(const QString& text);
+
+// Every value above back to its start value (tests run many cases in one
+// program).
+void resetLinkState();
+
+} // namespace Globals

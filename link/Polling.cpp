@@ -1,0 +1,8 @@
+#include "link/Globals.h"
+#include "link/PrinterLink.h"
+
+namespace Globals {
+
+void MonitorTimer_Action() {}
+
+} // namespace Globals

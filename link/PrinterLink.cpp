@@ -1,0 +1,84 @@
+#include "link/PrinterLink.h"
+
+#include "link/Globals.h"
+#include "platform/MessageBox.h"
+
+namespace {
+// Until the main window installs itself, the link shows nothing.
+class NullView final : public LinkView {
+public:
+    void setText(Item, const QString&) override {}
+    void setEnabled(Item, bool) override {}
+    bool isEnabled(Item) const override { return false; }
+    void setVisible(Item, bool) override {}
+    void setTextColor(Item, unsigned) override {}
+    void setBarValue(Item, int) override {}
+    void invalidateMainWindow() override {}
+    void invalidatePrintProgressPage() override {}
+    void refreshStatusIndicator() override {}
+    void refreshAndCloseConnectionWindow() override {}
+    void resetOneScreen() override {}
+    void selectMainTab(int) override {}
+    void refreshTemperatureDisplay(Display) override {}
+    void updateAllTemperatureWidgets() override {}
+    void clearSDFileList() override {}
+    void addSDFileRow(const QString&) override {}
+    int sdFileRowCount() const override { return 0; }
+    void appendToTerminal(const QString&) override {}
+};
+
+NullView& nullView()
+{
+    static NullView view;
+    return view;
+}
+} // namespace
+
+PrinterLink& PrinterLink::instance()
+{
+    static PrinterLink* link = new PrinterLink;
+    return *link;
+}
+
+PrinterLink::PrinterLink()
+{
+    resetForTest();
+    connect(&m_serial, &SerialPort::dataAvailable, this, [] { Globals::Serial1_DataAvailable(); });
+    connect(&m_monitorTimer, &platform::Timer::action, this, [] { Globals::MonitorTimer_Action(); });
+    connect(&m_timeoutTimer, &platform::Timer::action, this, [] { Globals::TimeoutTimer_Action(); });
+    connect(&m_autoConnectionTimer, &platform::Timer::action, this,
+            [] { Globals::AutoConnectionTimer_Action(); });
+}
+
+LinkView& PrinterLink::view() const
+{
+    return m_view ? *m_view : nullView();
+}
+
+void PrinterLink::setView(LinkView* view)
+{
+    m_view = view;
+}
+
+void PrinterLink::showMessage(const QString& text)
+{
+    const bool holdTimeout = m_timeoutTimer.isRunning();
+    if (holdTimeout)
+        m_timeoutTimer.pause();
+    platform::showMessage(text);
+    if (holdTimeout)
+        m_timeoutTimer.resume();
+}
+
+void PrinterLink::resetForTest()
+{
+    m_serial.close();
+    m_serial.setDTR(false);
+    m_serial.setBaudRate(115200);
+    m_monitorTimer.setMode(platform::Timer::Mode::Off);
+    m_monitorTimer.setPeriod(2000);
+    m_timeoutTimer.setMode(platform::Timer::Mode::Off);
+    m_timeoutTimer.setPeriod(10000);
+    m_autoConnectionTimer.setMode(platform::Timer::Mode::Off);
+    m_autoConnectionTimer.setPeriod(5000);
+}

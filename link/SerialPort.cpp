@@ -1,0 +1,118 @@
+#include "link/SerialPort.h"
+
+SerialPort::SerialPort(QObject* parent)
+    : QObject(parent)
+{
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::readFromDevice);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::onError);
+}
+
+void SerialPort::setPort(const QString& name, const QString& systemLocation)
+{
+    m_name = name;
+    m_location = systemLocation;
+    if (!m_port.isOpen())
+        m_port.setPortName(systemLocation);
+}
+
+void SerialPort::setBaudRate(int baud)
+{
+    m_baud = baud;
+    m_port.setBaudRate(baud);
+}
+
+void SerialPort::setDTR(bool raised)
+{
+    m_dtr = raised;
+    if (m_port.isOpen()) {
+        m_port.setDataTerminalReady(raised);
+        // A pseudo-terminal refuses the modem-control request; that says
+        // nothing about the link, so the error is forgotten.
+        if (m_port.error() != QSerialPort::NoError)
+            m_port.clearError();
+    }
+}
+
+bool SerialPort::open()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_buffer.clear();
+    m_writeError = false;
+    m_port.setPortName(m_location);
+    m_port.setBaudRate(m_baud);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        m_lastError = m_port.error();
+        m_port.clearError();
+        return false;
+    }
+    setDTR(m_dtr);
+    m_port.clearError();
+    return true;
+}
+
+void SerialPort::close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
+}
+
+bool SerialPort::isOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool SerialPort::write(const QByteArray& bytes)
+{
+    m_writeError = false;
+    if (!m_port.isOpen() || m_port.write(bytes) != bytes.size()) {
+        m_writeError = true;
+        m_lastError = m_port.isOpen() ? m_port.error() : QSerialPort::NotOpenError;
+        return false;
+    }
+    // waitForBytesWritten may also deliver received bytes (readyRead); they
+    // land in our buffer and the reply parser takes them on its next event.
+    while (m_port.bytesToWrite() > 0) {
+        if (!m_port.waitForBytesWritten(writeWaitMilliseconds)) {
+            m_writeError = true;
+            m_lastError = m_port.error() != QSerialPort::NoError ? m_port.error()
+                                                                 : QSerialPort::TimeoutError;
+            return false;
+        }
+    }
+    return true;
+}
+
+QByteArray SerialPort::read(qsizetype count)
+{
+    const QByteArray bytes = m_buffer.left(count);
+    m_buffer.remove(0, bytes.size());
+    return bytes;
+}
+
+void SerialPort::receiveForTest(const QByteArray& bytes)
+{
+    m_buffer.append(bytes);
+    emit dataAvailable();
+}
+
+void SerialPort::readFromDevice()
+{
+    const QByteArray bytes = m_port.readAll();
+    if (bytes.isEmpty())
+        return;
+    m_buffer.append(bytes);
+    emit dataAvailable();
+}
+
+void SerialPort::onError(QSerialPort::SerialPortError error)
+{
+    if (error == QSerialPort::NoError)
+        return;
+    m_lastError = error;
+}

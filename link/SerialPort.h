@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+// The printer's serial port (the main window's Serial1): 115200 8N1, no flow
+// control. Received bytes are kept in a buffer of our own, so the reply
+// parser can look ahead and read exactly as many bytes as a line holds, and
+// tests can hand bytes to the parser without a device.
+class SerialPort : public QObject {
+    Q_OBJECT
+public:
+    explicit SerialPort(QObject* parent = nullptr);
+
+    // Chooses the port: the name as listed and the device path to open.
+    void setPort(const QString& name, const QString& systemLocation);
+    QString portName() const { return m_name; }
+    QString systemLocation() const { return m_location; }
+
+    void setBaudRate(int baud);
+    int baudRate() const { return m_baud; }
+
+    // DTR is remembered while the port is closed and applied when it opens.
+    // A device that can't switch DTR (a pseudo-terminal) is not an error.
+    void setDTR(bool raised);
+    bool dtr() const { return m_dtr; }
+
+    bool open();
+    void close();
+    bool isOpen() const;
+
+    // Writes and waits (bounded) until the bytes have left. Returns false,
+    // and sets the write-error flag, when the write fails or does not finish.
+    bool write(const QByteArray& bytes);
+    bool writeError() const { return m_writeError; }
+    // The platform's last error code (QSerialPort::SerialPortError).
+    int lastErrorCode() const { return m_lastError; }
+
+    // The receive buffer.
+    QByteArray lookahead() const { return m_buffer; }
+    QByteArray read(qsizetype count);
+    qsizetype bytesAvailable() const { return m_buffer.size(); }
+
+    // Bytes as if the printer had sent them; raises dataAvailable.
+    void receiveForTest(const QByteArray& bytes);
+
+    static constexpr int writeWaitMilliseconds = 3000;
+
+signals:
+    void dataAvailable();
+
+private:
+    void readFromDevice();
+    void onError(QSerialPort::SerialPortError error);
+
+    QSerialPort m_port;
+    QString m_name;
+    QString m_location;
+    QByteArray m_buffer;
+    int m_baud = 115200;
+    bool m_dtr = false;
+    bool m_writeError = false;
+    int m_lastError = 0;
+};

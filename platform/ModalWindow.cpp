@@ -1,0 +1,67 @@
+#include "platform/ModalWindow.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+ModalOverride& modalOverride()
+{
+    static ModalOverride handler;
+    return handler;
+}
+
+// Ends a local event loop when the watched window hides or goes away.
+class CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(QEventLoop& loop)
+        : m_loop(loop)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+            m_loop.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& m_loop;
+};
+} // namespace
+
+void showModal(QWidget* window)
+{
+    if (!window)
+        return;
+    if (modalOverride()) {
+        modalOverride()(window);
+        return;
+    }
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    CloseWatcher watcher(loop);
+    window->installEventFilter(&watcher);
+    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    loop.exec(QEventLoop::DialogExec);
+    if (guard) {
+        guard->removeEventFilter(&watcher);
+        guard->setWindowModality(Qt::NonModal);
+    }
+}
+
+void setModalOverride(ModalOverride handler)
+{
+    modalOverride() = std::move(handler);
+}
+
+} // namespace platform

@@ -1,0 +1,143 @@
+#include "RecordingView.h"
+
+#include "link/Globals.h"
+
+
+QString RecordingView::name(Item item)
+{
+    switch (item) {
+    case Item::StatusLabel: return QStringLiteral("StatusLabel");
+    case Item::NextButton: return QStringLiteral("NextButton");
+    case Item::BedCurrentLabel: return QStringLiteral("BedCurrentLabel");
+    case Item::T0CurrentLabel: return QStringLiteral("T0CurrentLabel");
+    case Item::T1CurrentLabel: return QStringLiteral("T1CurrentLabel");
+    case Item::T1SetPoint: return QStringLiteral("T1SetPoint");
+    case Item::T1Label: return QStringLiteral("T1Label");
+    case Item::XPositionLabel: return QStringLiteral("XPositionLabel");
+    case Item::YPositionLabel: return QStringLiteral("YPositionLabel");
+    case Item::ZPositionLabel: return QStringLiteral("ZPositionLabel");
+    case Item::HeatPlatformButton: return QStringLiteral("HeatPlatformButton");
+    case Item::HeatExtruderButton: return QStringLiteral("HeatExtruderButton");
+    case Item::PrintNowButton: return QStringLiteral("PrintNowButton");
+    case Item::PrintingBar: return QStringLiteral("PrintingBar");
+    case Item::PrintingStatus: return QStringLiteral("PrintingStatus");
+    case Item::LogLabel: return QStringLiteral("LogLabel");
+    case Item::PrintUI1: return QStringLiteral("PrintUI1");
+    case Item::PrintUI2: return QStringLiteral("PrintUI2");
+    case Item::PrintContainer1: return QStringLiteral("PrintContainer1");
+    }
+    return QStringLiteral("?");
+}
+
+QString RecordingView::name(Display display)
+{
+    switch (display) {
+    case Display::HeatingBed: return QStringLiteral("HeatingBed");
+    case Display::PrintBed: return QStringLiteral("PrintBed");
+    case Display::HeatingExtruder: return QStringLiteral("HeatingExtruder");
+    case Display::PrintExtruder: return QStringLiteral("PrintExtruder");
+    case Display::ChangeFilamentExtruder: return QStringLiteral("ChangeFilamentExtruder");
+    }
+    return QStringLiteral("?");
+}
+
+void RecordingView::setText(Item item, const QString& text)
+{
+    texts[item] = text;
+    calls.append(QStringLiteral("text %1=%2").arg(name(item), text));
+}
+
+void RecordingView::setEnabled(Item item, bool on)
+{
+    enabled[item] = on;
+    calls.append(QStringLiteral("enabled %1=%2").arg(name(item), on ? "1" : "0"));
+}
+
+bool RecordingView::isEnabled(Item item) const
+{
+    return enabled.value(item, false);
+}
+
+void RecordingView::setVisible(Item item, bool on)
+{
+    visible[item] = on;
+    calls.append(QStringLiteral("visible %1=%2").arg(name(item), on ? "1" : "0"));
+}
+
+void RecordingView::setTextColor(Item item, unsigned rgb)
+{
+    calls.append(QStringLiteral("color %1=%2").arg(name(item)).arg(rgb, 6, 16, QLatin1Char('0')));
+}
+
+void RecordingView::setBarValue(Item item, int value)
+{
+    barValues[item] = value;
+    calls.append(QStringLiteral("bar %1=%2").arg(name(item)).arg(value));
+}
+
+void RecordingView::invalidateMainWindow()
+{
+    calls.append(QStringLiteral("invalidate MainWindow"));
+}
+
+void RecordingView::invalidatePrintProgressPage()
+{
+    calls.append(QStringLiteral("invalidate PrintUI2"));
+}
+
+void RecordingView::refreshStatusIndicator()
+{
+    calls.append(QStringLiteral("refresh StatusIndicator"));
+}
+
+void RecordingView::refreshAndCloseConnectionWindow()
+{
+    calls.append(QStringLiteral("close ConnectionWindow"));
+}
+
+void RecordingView::resetOneScreen()
+{
+    calls.append(QStringLiteral("reset OneScreen"));
+    setEnabled(Item::NextButton, true);
+    if (Globals::flagCommPortReady())
+        Globals::serialWrite(QStringLiteral("M503\n"), 45);
+}
+
+void RecordingView::selectMainTab(int index)
+{
+    mainTab = index;
+    calls.append(QStringLiteral("tab %1").arg(index));
+}
+
+void RecordingView::refreshTemperatureDisplay(Display display)
+{
+    calls.append(QStringLiteral("display %1").arg(name(display)));
+}
+
+void RecordingView::updateAllTemperatureWidgets()
+{
+    calls.append(QStringLiteral("updateAllTemps"));
+}
+
+void RecordingView::clearSDFileList()
+{
+    fileRows.clear();
+    calls.append(QStringLiteral("files clear"));
+}
+
+void RecordingView::addSDFileRow(const QString& text)
+{
+    fileRows.append(text);
+    calls.append(QStringLiteral("files add %1").arg(text));
+}
+
+int RecordingView::sdFileRowCount() const
+{
+    return fileRows.size();
+}
+
+void RecordingView::appendToTerminal(const QString& text)
+{
+    terminal += text;
+    calls.append(QStringLiteral("terminal %1").arg(text));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "link/LinkView.h"
+
+#include <QHash>
+#include <QStringList>
+
+// A LinkView that records every call as one line of text, in order, and
+// keeps the state the link can read back (enabled flags, the file list).
+// resetOneScreen() does what the one-screen reset does for the link: it
+// enables Next and, only while connected, sends "M503".
+class RecordingView : public LinkView {
+public:
+    QStringList calls;
+    QHash<Item, QString> texts;
+    QHash<Item, bool> enabled;
+    QHash<Item, bool> visible;
+    QHash<Item, int> barValues;
+    QStringList fileRows;
+    QString terminal;
+    int mainTab = 0;
+
+    static QString name(Item item);
+    static QString name(Display display);
+
+    void setText(Item item, const QString& text) override;
+    void setEnabled(Item item, bool on) override;
+    bool isEnabled(Item item) const override;
+    void setVisible(Item item, bool on) override;
+    void setTextColor(Item item, unsigned rgb) override;
+    void setBarValue(Item item, int value) override;
+    void invalidateMainWindow() override;
+    void invalidatePrintProgressPage() override;
+    void refreshStatusIndicator() override;
+    void refreshAndCloseConnectionWindow() override;
+    void resetOneScreen() override;
+    void selectMainTab(int index) override;
+    void refreshTemperatureDisplay(Display display) override;
+    void updateAllTemperatureWidgets() override;
+    void clearSDFileList() override;
+    void addSDFileRow(const QString& text) override;
+    int sdFileRowCount() const override;
+    void appendToTerminal(const QString& text) override;
+};
