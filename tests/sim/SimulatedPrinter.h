@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// A simulated printer firmware in the style of the common RepRap-family
+// firmware, behind a real pseudo-terminal. The application opens path() with
+// a real QSerialPort; the simulator records every byte it receives and
+// answers from the Qt event loop of the test (no thread of its own), so a
+// test drives it with QTRY_* / QTest::qWait or by pumping events.
+class SimulatedPrinter : public QObject {
+    Q_OBJECT
+public:
+    // How replies leave the simulator.
+    enum class Chunking {
+        Whole,       // each reply line in one write
+        SplitLines,  // every line split into two writes, a few ms apart
+        Batched,     // all lines of one answer in one write
+    };
+
+    explicit SimulatedPrinter(QObject* parent = nullptr);
+    ~SimulatedPrinter() override;
+
+    // The slave side to open ("/dev/pts/N"); valid after construction.
+    QString path() const;
+    bool isValid() const;
+
+    // Everything received, exactly, and split into lines (each without its
+    // line feed, carriage returns kept).
+    QByteArray received() const;
+    QStringList receivedLines() const;
+    void clearReceived();
+
+    // Sends bytes or a line (a line feed, or CRLF in CRLF mode, is added).
+    void sendRaw(const QByteArray& bytes);
+    void sendLine(const QString& line);
+    // The boot banner: "start" (plus echo lines); sent by itself when the
+    // application opens the port unless setStartOnOpen(false).
+    void sendStart();
+    void setStartOnOpen(bool on);
+
+    // --- Fault modes ---
+    void setSilent(bool on);           // no reply at all
+    void setOmitOk(bool on);           // answers but never "ok"
+    void setChunking(Chunking chunking);
+    void setCrlf(bool on);             // line endings "\r\n"
+    void sendJunk(int bytes);          // bytes with no line feed
+    void hangUp();                     // the device goes away mid-session
+
+    // --- Printer state a test can set ---
+    void setTemperatures(double hotend, double hotendTarget, double bed, double bedTarget);
+    void setSecondExtruder(bool present, double temp = 0, double target = 0);
+    // Moves the temperatures towards their targets by one step per M105.
+    void setHeatingStep(double degreesPerReport);
+    // M105 answers in the heating-wait form without "/" ("T:205.0 E:0 B:60.0").
+    void setWaitForm(bool on);
+    double hotendTarget() const;
+    double bedTarget() const;
+
+    void setHomingDelay(int milliseconds);   // G28's "ok" comes this late
+    void setZOffset(double z);               // what M503 reports as M206 Z
+    double zOffset() const;
+    double position(char axis) const;
+
+    // SD card: name -> size in bytes. Listing order is insertion order.
+    void setSdFiles(const QList<QPair<QString, int>>& files);
+    QStringList sdFileNames() const;
+    // Bytes a running SD print advances per M27 query.
+    void setPrintStep(int bytes);
+    bool isPrinting() const;
+    // The lines stored between M28 and M29, by file name.
+    QHash<QString, QStringList> writtenFiles() const;
+
+signals:
+    // Raised after each complete line is received (without line feed).
+    void lineReceived(const QByteArray& line);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
