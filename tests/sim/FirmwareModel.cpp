@@ -3,7 +3,6 @@
 #include "GcodeCommand.h"
 
 #include <QtGlobal>
-
 #include <cmath>
 
 namespace {
@@ -223,7 +222,8 @@ void FirmwareModel::positionReport(QList<Reply>& replies) const
         line += QByteArray(1, kAxes[i]) + ':' + fixed(m_position[i], 2) + ' ';
     line += "Count";
     for (int i = 0; i < 3; ++i)
-        line += ' ' + QByteArray(1, kAxes[i]) + ':' + QByteArray::number(qRound(m_position[i] * stepsPerMm[i]));
+        line += ' ' + QByteArray(1, kAxes[i]) + ':'
+            + QByteArray::number(qRound(m_position[i] * stepsPerMm[i]));
     replies.append({ line });
 }
 
@@ -283,7 +283,8 @@ void FirmwareModel::selectFile(const QByteArray& name, QList<Reply>& replies)
     m_selected = index;
     m_printPosition = 0;
     m_printing = false;
-    replies.append({ "File opened: " + m_files[index].first + " Size: " + QByteArray::number(m_files[index].second) });
+    replies.append(
+        { "File opened: " + m_files[index].first + " Size: " + QByteArray::number(m_files[index].second) });
     replies.append({ "File selected" });
 }
 
@@ -296,7 +297,8 @@ void FirmwareModel::printProgress(QList<Reply>& replies)
     const int size = m_files[m_selected].second;
     if (m_printing)
         m_printPosition = qMin(size, m_printPosition + printStep);
-    replies.append({ "SD printing byte " + QByteArray::number(m_printPosition) + '/' + QByteArray::number(size) });
+    replies.append(
+        { "SD printing byte " + QByteArray::number(m_printPosition) + '/' + QByteArray::number(size) });
     if (m_printing && m_printPosition >= size) {
         replies.append({ "Done printing file" });
         m_printing = false;

@@ -50,7 +50,8 @@ GcodeCommand::GcodeCommand(const QByteArray& line)
 
     for (int i = 1; i < words.size(); ++i) {
         const QByteArray& w = words[i];
-        Parameter parameter { static_cast<char>(std::toupper(static_cast<unsigned char>(w[0]))), std::nullopt };
+        Parameter parameter { static_cast<char>(std::toupper(static_cast<unsigned char>(w[0]))),
+            std::nullopt };
         bool ok = false;
         const double v = w.mid(1).toDouble(&ok);
         if (ok)

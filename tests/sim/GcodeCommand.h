@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-
 #include <optional>
 
 // One received G-code line as the firmware reads it: the line number ("N12"),

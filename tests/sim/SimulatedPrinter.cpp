@@ -6,7 +6,6 @@
 #include <QQueue>
 #include <QSocketNotifier>
 #include <QTimer>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
@@ -306,11 +305,26 @@ SimulatedPrinter::SimulatedPrinter(QObject* parent)
 
 SimulatedPrinter::~SimulatedPrinter() = default;
 
-QString SimulatedPrinter::path() const { return d->path; }
-bool SimulatedPrinter::isValid() const { return d->master >= 0; }
-bool SimulatedPrinter::isPortOpen() const { return d->portOpen; }
-QByteArray SimulatedPrinter::received() const { return d->received; }
-QStringList SimulatedPrinter::receivedLines() const { return d->receivedLines; }
+QString SimulatedPrinter::path() const
+{
+    return d->path;
+}
+bool SimulatedPrinter::isValid() const
+{
+    return d->master >= 0;
+}
+bool SimulatedPrinter::isPortOpen() const
+{
+    return d->portOpen;
+}
+QByteArray SimulatedPrinter::received() const
+{
+    return d->received;
+}
+QStringList SimulatedPrinter::receivedLines() const
+{
+    return d->receivedLines;
+}
 
 void SimulatedPrinter::clearReceived()
 {
@@ -318,14 +332,38 @@ void SimulatedPrinter::clearReceived()
     d->receivedLines.clear();
 }
 
-void SimulatedPrinter::sendRaw(const QByteArray& bytes) { d->enqueue(bytes); }
-void SimulatedPrinter::sendLine(const QString& line) { d->send({ { line.toLatin1() } }); }
-void SimulatedPrinter::sendStart() { d->send(d->firmware.boot()); }
-void SimulatedPrinter::setStartOnOpen(bool on) { d->startOnOpen = on; }
-void SimulatedPrinter::setSilent(bool on) { d->silent = on; }
-void SimulatedPrinter::setOmitOk(bool on) { d->firmware.omitOk = on; }
-void SimulatedPrinter::setChunking(Chunking chunking) { d->chunking = chunking; }
-void SimulatedPrinter::setCrlf(bool on) { d->crlf = on; }
+void SimulatedPrinter::sendRaw(const QByteArray& bytes)
+{
+    d->enqueue(bytes);
+}
+void SimulatedPrinter::sendLine(const QString& line)
+{
+    d->send({ { line.toLatin1() } });
+}
+void SimulatedPrinter::sendStart()
+{
+    d->send(d->firmware.boot());
+}
+void SimulatedPrinter::setStartOnOpen(bool on)
+{
+    d->startOnOpen = on;
+}
+void SimulatedPrinter::setSilent(bool on)
+{
+    d->silent = on;
+}
+void SimulatedPrinter::setOmitOk(bool on)
+{
+    d->firmware.omitOk = on;
+}
+void SimulatedPrinter::setChunking(Chunking chunking)
+{
+    d->chunking = chunking;
+}
+void SimulatedPrinter::setCrlf(bool on)
+{
+    d->crlf = on;
+}
 
 void SimulatedPrinter::sendJunk(int bytes)
 {
@@ -337,7 +375,10 @@ void SimulatedPrinter::sendJunk(int bytes)
     d->enqueue(junk);
 }
 
-void SimulatedPrinter::hangUp() { d->closeDevice(); }
+void SimulatedPrinter::hangUp()
+{
+    d->closeDevice();
+}
 
 void SimulatedPrinter::setTemperatures(double hotend, double hotendTarget, double bed, double bedTarget)
 {
@@ -354,16 +395,55 @@ void SimulatedPrinter::setSecondExtruder(bool present, double temp, double targe
     d->firmware.t1Target = target;
 }
 
-void SimulatedPrinter::setHeatingStep(double degreesPerReport) { d->firmware.heatingStep = degreesPerReport; }
-void SimulatedPrinter::setWaitForm(bool on) { d->firmware.waitForm = on; }
-double SimulatedPrinter::hotendTarget() const { return d->firmware.hotendTarget; }
-double SimulatedPrinter::bedTarget() const { return d->firmware.bedTarget; }
-void SimulatedPrinter::setHomingDelay(int milliseconds) { d->firmware.homingDelayMs = milliseconds; }
-void SimulatedPrinter::setZOffset(double z) { d->firmware.offsetZ = z; }
-double SimulatedPrinter::zOffset() const { return d->firmware.offsetZ; }
-double SimulatedPrinter::position(char axis) const { return d->firmware.position(axis); }
-void SimulatedPrinter::setSdFiles(const QList<QPair<QString, int>>& files) { d->firmware.setSdFiles(files); }
-QStringList SimulatedPrinter::sdFileNames() const { return d->firmware.sdFileNames(); }
-void SimulatedPrinter::setPrintStep(int bytes) { d->firmware.printStep = bytes; }
-bool SimulatedPrinter::isPrinting() const { return d->firmware.isPrinting(); }
-QHash<QString, QStringList> SimulatedPrinter::writtenFiles() const { return d->firmware.writtenFiles(); }
+void SimulatedPrinter::setHeatingStep(double degreesPerReport)
+{
+    d->firmware.heatingStep = degreesPerReport;
+}
+void SimulatedPrinter::setWaitForm(bool on)
+{
+    d->firmware.waitForm = on;
+}
+double SimulatedPrinter::hotendTarget() const
+{
+    return d->firmware.hotendTarget;
+}
+double SimulatedPrinter::bedTarget() const
+{
+    return d->firmware.bedTarget;
+}
+void SimulatedPrinter::setHomingDelay(int milliseconds)
+{
+    d->firmware.homingDelayMs = milliseconds;
+}
+void SimulatedPrinter::setZOffset(double z)
+{
+    d->firmware.offsetZ = z;
+}
+double SimulatedPrinter::zOffset() const
+{
+    return d->firmware.offsetZ;
+}
+double SimulatedPrinter::position(char axis) const
+{
+    return d->firmware.position(axis);
+}
+void SimulatedPrinter::setSdFiles(const QList<QPair<QString, int>>& files)
+{
+    d->firmware.setSdFiles(files);
+}
+QStringList SimulatedPrinter::sdFileNames() const
+{
+    return d->firmware.sdFileNames();
+}
+void SimulatedPrinter::setPrintStep(int bytes)
+{
+    d->firmware.printStep = bytes;
+}
+bool SimulatedPrinter::isPrinting() const
+{
+    return d->firmware.isPrinting();
+}
+QHash<QString, QStringList> SimulatedPrinter::writtenFiles() const
+{
+    return d->firmware.writtenFiles();
+}

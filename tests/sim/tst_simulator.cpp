@@ -4,7 +4,6 @@
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
-
 #include <memory>
 
 namespace {
@@ -75,7 +74,8 @@ private:
     void waitForMarker()
     {
         sim->sendLine("marker");
-        QTRY_VERIFY_WITH_TIMEOUT(host->bytes.endsWith("marker\n") || host->bytes.endsWith("marker\r\n"), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            host->bytes.endsWith("marker\n") || host->bytes.endsWith("marker\r\n"), kTimeout);
     }
 
 private slots:
@@ -145,7 +145,8 @@ private slots:
         // A line counts when its line feed arrives, even if it began before the clear.
         QTRY_COMPARE_WITH_TIMEOUT(sim->receivedLines(), QStringList { "M114" }, kTimeout);
         QCOMPARE(sim->received(), QByteArray("14\n"));
-        QTRY_VERIFY_WITH_TIMEOUT(host->lines().contains("X:0.00 Y:0.00 Z:0.00 E:0.00 Count X:0 Y:0 Z:0"), kTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            host->lines().contains("X:0.00 Y:0.00 Z:0.00 E:0.00 Count X:0 Y:0 Z:0"), kTimeout);
     }
 
     void listsSdCard()
@@ -153,7 +154,8 @@ private slots:
         sim->setSdFiles({ { "CUBE.GCO", 1234 }, { "LEVEL.GCO", 99 } });
         openQuiet();
         host->write("M20\n");
-        const QStringList expected { "Begin file list", "CUBE.GCO 1234", "LEVEL.GCO 99", "End file list", "ok" };
+        const QStringList expected { "Begin file list", "CUBE.GCO 1234", "LEVEL.GCO 99", "End file list",
+            "ok" };
         QTRY_COMPARE_WITH_TIMEOUT(host->lines(), expected, kTimeout);
         QCOMPARE(sim->sdFileNames(), (QStringList { "CUBE.GCO", "LEVEL.GCO" }));
     }
@@ -170,9 +172,8 @@ private slots:
                                  "echo:Home offset (mm)";
         const QStringList head = m503Head.split('\n');
 
-        QTest::newRow("targets") << QStringList { "M104 S220", "M140 S60", "M105" }
-                                 << QStringList { "ok", "ok",
-                                        "ok T:20.0 /220.0 B:20.0 /60.0 T0:20.0 /220.0 @:0 B@:0" };
+        QTest::newRow("targets") << QStringList { "M104 S220", "M140 S60",
+            "M105" } << QStringList { "ok", "ok", "ok T:20.0 /220.0 B:20.0 /60.0 T0:20.0 /220.0 @:0 B@:0" };
         QTest::newRow("targets with tool and wait")
             << QStringList { "M104 T0 S205.5", "M190 S55", "M109 S210", "M105" }
             << QStringList { "ok", "ok", "ok", "ok T:20.0 /210.0 B:20.0 /55.0 T0:20.0 /210.0 @:0 B@:0" };
@@ -181,26 +182,23 @@ private slots:
             << QStringList { "ok", "ok", "X:10.00 Y:20.50 Z:1.25 E:2.00 Count X:800 Y:1640 Z:500", "ok" };
         QTest::newRow("relative move")
             << QStringList { "G91", "G1 F250 X5", "G1 X5 Z-0.5 E-50", "G90", "G1 Y3", "M114" }
-            << QStringList { "ok", "ok", "ok", "ok", "ok", "X:10.00 Y:3.00 Z:-0.50 E:-50.00 Count X:800 Y:240 Z:-200",
-                   "ok" };
+            << QStringList { "ok", "ok", "ok", "ok", "ok",
+                   "X:10.00 Y:3.00 Z:-0.50 E:-50.00 Count X:800 Y:240 Z:-200", "ok" };
         QTest::newRow("home one axis")
             << QStringList { "G1 X10 Y10 Z10", "G28 X", "M114" }
             << QStringList { "ok", "ok", "X:0.00 Y:10.00 Z:10.00 E:0.00 Count X:0 Y:800 Z:4000", "ok" };
-        QTest::newRow("home all")
-            << QStringList { "G1 X10 Y10 Z10 E4", "G28", "M114" }
-            << QStringList { "ok", "ok", "X:0.00 Y:0.00 Z:0.00 E:4.00 Count X:0 Y:0 Z:0", "ok" };
-        QTest::newRow("offset stored and reported")
-            << QStringList { "M206 Z-1.5", "M500", "M503" }
-            << QStringList { "ok", "echo:Settings Stored", "ok" } + head
-                + QStringList { "echo:  M206 X0.00 Y0.00 Z-1.50", "ok" };
-        QTest::newRow("card init and release") << QStringList { "M21", "M22" }
-                                               << QStringList { "echo:SD card ok", "ok", "echo:SD card released",
-                                                      "ok" };
+        QTest::newRow("home all") << QStringList { "G1 X10 Y10 Z10 E4", "G28",
+            "M114" } << QStringList { "ok", "ok", "X:0.00 Y:0.00 Z:0.00 E:4.00 Count X:0 Y:0 Z:0", "ok" };
+        QTest::newRow("offset stored and reported") << QStringList { "M206 Z-1.5", "M500", "M503" }
+                                                    << QStringList { "ok", "echo:Settings Stored", "ok" }
+                + head + QStringList { "echo:  M206 X0.00 Y0.00 Z-1.50", "ok" };
+        QTest::newRow("card init and release") << QStringList { "M21",
+            "M22" } << QStringList { "echo:SD card ok", "ok", "echo:SD card released", "ok" };
         QTest::newRow("select ignores case")
             << QStringList { "M23 cube.gco" }
             << QStringList { "File opened: CUBE.GCO Size: 1234", "File selected", "ok" };
-        QTest::newRow("select missing") << QStringList { "M23 x.gco" }
-                                        << QStringList { "open failed, File: x.gco.", "ok" };
+        QTest::newRow("select missing")
+            << QStringList { "M23 x.gco" } << QStringList { "open failed, File: x.gco.", "ok" };
         QTest::newRow("print, pause, resume")
             << QStringList { "M23 CUBE.GCO", "M24", "M27", "M27", "M25", "M27", "M24", "M27" }
             << QStringList { "File opened: CUBE.GCO Size: 1234", "File selected", "ok", "ok",
@@ -216,16 +214,16 @@ private slots:
             << QStringList { "Writing to file: new.gco", "ok", "Done saving file.", "ok", "Begin file list",
                    "CUBE.GCO 1234", "new.gco 16", "End file list", "ok",
                    "X:0.00 Y:0.00 Z:0.00 E:0.00 Count X:0 Y:0 Z:0", "ok" };
-        QTest::newRow("delete a file") << QStringList { "M30 cube.gco", "M20", "M30 cube.gco" }
-                                       << QStringList { "File deleted", "ok", "Begin file list", "End file list",
-                                              "ok", "Deletion failed, File: cube.gco.", "ok" };
-        QTest::newRow("plain acknowledgements") << QStringList { "M84", "M106 S255", "M400" }
-                                                << QStringList { "ok", "ok", "ok" };
-        QTest::newRow("unknown command") << QStringList { "M999 X1" }
-                                         << QStringList { "echo:Unknown command: \"M999 X1\"", "ok" };
-        QTest::newRow("line number and checksum") << QStringList { "N12 G1 X7*71", "M114" }
-                                                  << QStringList { "ok",
-                                                         "X:7.00 Y:0.00 Z:0.00 E:0.00 Count X:560 Y:0 Z:0", "ok" };
+        QTest::newRow("delete a file")
+            << QStringList { "M30 cube.gco", "M20", "M30 cube.gco" }
+            << QStringList { "File deleted", "ok", "Begin file list", "End file list", "ok",
+                   "Deletion failed, File: cube.gco.", "ok" };
+        QTest::newRow("plain acknowledgements")
+            << QStringList { "M84", "M106 S255", "M400" } << QStringList { "ok", "ok", "ok" };
+        QTest::newRow("unknown command")
+            << QStringList { "M999 X1" } << QStringList { "echo:Unknown command: \"M999 X1\"", "ok" };
+        QTest::newRow("line number and checksum") << QStringList { "N12 G1 X7*71",
+            "M114" } << QStringList { "ok", "X:7.00 Y:0.00 Z:0.00 E:0.00 Count X:560 Y:0 Z:0", "ok" };
         QTest::newRow("empty line unanswered") << QStringList { "", "M400" } << QStringList { "ok" };
     }
 
@@ -243,7 +241,8 @@ private slots:
     {
         sim->setSdFiles({ { "CUBE.GCO", 1234 } });
         openQuiet();
-        host->write("M104 S215\nM140 S65\nG1 X12.5 Z0.3\nM206 Z-0.75\nM28 a.gco\nG28\nM29\nM23 cube.gco\nM24\n");
+        host->write(
+            "M104 S215\nM140 S65\nG1 X12.5 Z0.3\nM206 Z-0.75\nM28 a.gco\nG28\nM29\nM23 cube.gco\nM24\n");
         QTRY_VERIFY_WITH_TIMEOUT(sim->isPrinting(), kTimeout);
         QCOMPARE(sim->hotendTarget(), 215.0);
         QCOMPARE(sim->bedTarget(), 65.0);
@@ -258,8 +257,8 @@ private slots:
         QTest::addColumn<bool>("secondExtruder");
         QTest::addColumn<bool>("waitForm");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("one extruder") << false << false
-                                      << QStringList { "ok T:205.0 /210.0 B:60.0 /60.0 T0:205.0 /210.0 @:0 B@:0" };
+        QTest::newRow("one extruder")
+            << false << false << QStringList { "ok T:205.0 /210.0 B:60.0 /60.0 T0:205.0 /210.0 @:0 B@:0" };
         QTest::newRow("second extruder")
             << true << false
             << QStringList { "ok T:205.0 /210.0 B:60.0 /60.0 T0:205.0 /210.0 T1:180.5 /200.0 @:0 B@:0" };
