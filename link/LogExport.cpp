@@ -31,9 +31,9 @@ void LogExport::ExportLog()
         return;
 
     if (m_logArrayStringReady) {
+        // Taken before the dialog, whose event loop goes on handling events.
         m_logArrayStringReady = false;
-        saveToChosenFile();
-        m_logArrayString.clear();
+        saveToChosenFile(std::exchange(m_logArrayString, QString()));
         return;
     }
 
@@ -88,12 +88,11 @@ void LogExport::Timer2_Action()
     // Cleared before the dialog, whose event loop could otherwise let a
     // second request save the same text again.
     m_logArrayStringReady = false;
-    saveToChosenFile();
+    saveToChosenFile(m_logArrayString);
 }
 
-void LogExport::saveToChosenFile()
+void LogExport::saveToChosenFile(QString text)
 {
-    const QString text = m_logArrayString;
     const QString path = platform::saveFileName(Globals::logExportName);
     if (path.isEmpty())
         return;

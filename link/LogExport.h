@@ -41,7 +41,8 @@ private:
     LogExport();
 
     void takeAssembledText(const QString& text);
-    void saveToChosenFile();
+    // Takes its own copy: the dialog's event loop may run a new request.
+    void saveToChosenFile(QString text);
 
     LogThread m_logThread;
     platform::Timer m_timer2;
