@@ -32,7 +32,10 @@ QString longTimeOfDay()
 {
     if (fixedTimeText())
         return *fixedTimeText();
-    return QLocale::system().toString(currentDateTime().time(), QLocale::LongFormat);
+    // The system locale is looked up once: building it on every log line
+    // would cost more than everything else the log does.
+    static const QLocale locale = QLocale::system();
+    return locale.toString(currentDateTime().time(), QLocale::LongFormat);
 }
 
 void setFixedTimeOfDayText(std::optional<QString> fixed)
