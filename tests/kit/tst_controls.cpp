@@ -19,7 +19,6 @@
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <functional>
 #include <memory>
 
@@ -69,8 +68,7 @@ struct TextControls {
         add(new scaleableRadioButton(parent));
         add(new scaleableBevelButton(parent));
     }
-    template <class Control>
-    void add(Control* control)
+    template <class Control> void add(Control* control)
     {
         control->setGeometry(10, 10 + 30 * int(sizes.size()), 100, 24);
         sizes.append([control] { return control->textSize(); });

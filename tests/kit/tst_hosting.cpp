@@ -10,7 +10,6 @@
 
 #include <QPointer>
 #include <QTest>
-
 #include <memory>
 
 using kit::Registries;

@@ -4,7 +4,6 @@
 #include "ui/kit/scaleableWindow.h"
 
 #include <QTest>
-
 #include <memory>
 
 namespace {
