@@ -12,13 +12,8 @@ ScaleableLabel::ScaleableLabel(QWidget* parent)
 
 void ScaleableLabel::Event_Open()
 {
-    // The common open records the geometry and joins the registry last; the
-    // text unit and size come between, as the label must be in pixels before
-    // any pass reaches it.
-    compiledLeft = x();
-    compiledWidth = width();
-    compiledTop = y();
-    compiledHeight = height();
+    // Labels size their text in pixels from the start; a font change moves
+    // nothing, so the geometry the common open records is the designed one.
     m_textSize = 12.0f;
     kit::TextSize::applyPixelSize(*this, m_textSize);
     Scaleable::Event_Open();
