@@ -2,6 +2,7 @@
 
 #include "FirmwareModel.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QQueue>
 #include <QSocketNotifier>
@@ -21,6 +22,23 @@ constexpr int kWatchIntervalMs = 10;
 // The pause between the two halves of a split line: long enough for the
 // reader to see the first half on its own.
 constexpr int kSplitDelayMs = 20;
+
+// Whether some serial port holds the UUCP-style lock of this device
+// ("/dev/pts/3" is locked as "LCK..pts_3").
+bool hasLockFile(const char* device)
+{
+    QString name = QString::fromLocal8Bit(device);
+    if (name.startsWith(QLatin1String("/dev/")))
+        name.remove(0, 5);
+    name = QLatin1String("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    static const char* const directories[] = { "/var/lock", "/etc/locks", "/var/spool/locks",
+        "/var/spool/uucp", "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock" };
+    for (const char* directory : directories) {
+        if (QFileInfo::exists(QLatin1String(directory) + QLatin1Char('/') + name))
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -80,11 +98,26 @@ struct SimulatedPrinter::Impl {
 
 void SimulatedPrinter::Impl::openDevice()
 {
+    // A serial port removes its lock file only after it has closed the
+    // device, so a terminal number just given up by another process may still
+    // carry that process's lock, and opening it would fail. Such numbers are
+    // held (so they are not handed out again) until a free one turns up.
     char name[128] = {};
-    if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+    QList<int> held;
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+            master = slave = -1;
+            break;
+        }
+        if (!hasLockFile(name))
+            break;
+        held << master << slave;
         master = slave = -1;
-        return;
     }
+    for (int fd : std::as_const(held))
+        ::close(fd);
+    if (master < 0)
+        return;
     // Raw at once: a cooked slave would echo our replies back to us before
     // the application has set the port up.
     termios tio {};

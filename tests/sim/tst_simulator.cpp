@@ -307,7 +307,8 @@ private slots:
         sim->setPrintStep(50);
         openQuiet();
         host->write("M23 CUBE.GCO\nM24\n");
-        QTRY_VERIFY_WITH_TIMEOUT(sim->isPrinting(), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines().size(), 4, kTimeout);
+        QVERIFY(sim->isPrinting());
         host->clear();
         host->write("M27\nM27\nM27\nM27\n");
         const QStringList expected { "SD printing byte 50/120", "ok", "SD printing byte 100/120", "ok",
