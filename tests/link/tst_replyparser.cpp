@@ -118,12 +118,12 @@ void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore_data()
     QTest::newRow("ok CRLF as first line: 3 bytes") << ByteChunks { "ok\r\n" } << QStringList {} << QString();
     QTest::newRow("ok CRLF as later line: 4 bytes")
         << ByteChunks { "echo\nok\r\n" } << QStringList { "Received: echo\n", "Received: ok\r\n" }
-        << QString("echo\n\nok\r\n\n");
+        << QString("echo\nok\r\n\n");
     QTest::newRow("ok LF is 3 bytes") << ByteChunks { "wait\nok\n" } << QStringList { "Received: wait\n" }
-                                      << QString("wait\n\n");
+                                      << QString("wait\n");
     QTest::newRow("a line split across two events")
         << ByteChunks { "X:1", "0.00 Y:2.00\nok\n" } << QStringList { "Received: X:10.00 Y:2.00\n" }
-        << QString("X:10.00 Y:2.00\n\n");
+        << QString("X:10.00 Y:2.00\n");
     QTest::newRow("first line of four bytes without its line feed")
         << ByteChunks { "echo\n" } << QStringList { "Received: echo\n" } << QString("echo\n");
 }
