@@ -4,8 +4,10 @@
 #include "support/RecordingView.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "sim/SimulatedPrinter.h"
 
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -51,4 +53,17 @@ inline QStringList receivedLog()
             lines.append(entry.mid(at));
     }
     return lines;
+}
+
+// Opens the link's port on the simulator and waits until its boot banner
+// has been handled (the printer counts as connected from its "start").
+inline bool connectTo(SimulatedPrinter& sim)
+{
+    SerialPort& port = PrinterLink::instance().Serial1();
+    port.setPort(QStringLiteral("sim"), sim.path());
+    if (!sim.isValid() || !port.open())
+        return false;
+    return QTest::qWaitFor(
+        [] { return Globals::flagCommPortReady() && receivedLog().contains(QStringLiteral("Received: echo:SD card ok\n")); },
+        5000);
 }
