@@ -95,6 +95,7 @@ ReplyDispatcher::ReplyDispatcher(PrinterLink& link)
 void ReplyDispatcher::dispatch(const QByteArray& bytes)
 {
     m_line = QString::fromLatin1(bytes);
+    m_folded = bytes.toLower();
 
     // A file listed as "START.GCO" is not the printer booting.
     if (!Globals::ReceivingFiles)
@@ -105,17 +106,17 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
         fileNameStep();
     if (has("open failed"))
         openFailedStep();
-    if (has("T:")) {
+    if (has("t:")) {
         temperatureReport();
         m_view.updateAllTemperatureWidgets();
     }
-    if (has("Count"))
+    if (has("count"))
         positionReport();
-    if (has("M206"))
+    if (has("m206"))
         zOffsetReport();
-    if (has("SD printing byte"))
+    if (has("sd printing byte"))
         progressReport();
-    if (has("Done printing file") && Globals::flagPrinting)
+    if (has("done printing file") && Globals::flagPrinting)
         printEnd();
     echoAndLog(bytes);
     // Any line at all shows the printer is alive.
@@ -124,7 +125,7 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
 
 bool ReplyDispatcher::has(const char* marker) const
 {
-    return m_line.contains(QLatin1String(marker), Qt::CaseInsensitive);
+    return m_folded.contains(marker);
 }
 
 void ReplyDispatcher::connectionStep()
@@ -140,7 +141,7 @@ void ReplyDispatcher::connectionStep()
 void ReplyDispatcher::acknowledgementStep()
 {
     // "SD card ok" and its kin answer no poll query.
-    if (!has("ok") || has("SD"))
+    if (!has("ok") || has("sd"))
         return;
     m_link.MonitorTimer().setMode(Mode::Multiple);
     m_link.TimeoutTimer().setMode(Mode::Off);
@@ -148,10 +149,10 @@ void ReplyDispatcher::acknowledgementStep()
 
 void ReplyDispatcher::fileListStep()
 {
-    if (has("Begin file list")) {
+    if (has("begin file list")) {
         Globals::ReceivingFiles = true;
         m_view.clearSDFileList();
-    } else if (has("End file list")) {
+    } else if (has("end file list")) {
         Globals::ReceivingFiles = false;
         if (m_view.sdFileRowCount() >= 1) {
             Globals::SDFilesPresent = true;

@@ -17,6 +17,7 @@ public:
     void dispatch(const QByteArray& bytes);
 
 private:
+    // Marker tests, ignoring letter case; the marker is given in lower case.
     bool has(const char* marker) const;
 
     void connectionStep();
@@ -34,4 +35,7 @@ private:
     PrinterLink& m_link;
     LinkView& m_view;
     QString m_line;
+    // The line's bytes with ASCII letters in lower case: the markers are
+    // ASCII, and no other Latin-1 character folds to an ASCII letter.
+    QByteArray m_folded;
 };
