@@ -33,7 +33,8 @@ inline ReplyStream recordedReplyStream(int chunkSize = 64)
     add("ok");
     for (int i = 0; i < 200; ++i) {
         const QByteArray t = QByteArray::number(20 + i % 200) + ".0";
-        add("ok T:" + t + " /220.0 B:" + QByteArray::number(20 + i % 50) + ".0 /70.0 T0:" + t + " /220.0 @:0 B@:0");
+        add("ok T:" + t + " /220.0 B:" + QByteArray::number(20 + i % 50) + ".0 /70.0 T0:" + t
+            + " /220.0 @:0 B@:0");
         add("X:" + QByteArray::number(i % 100) + ".00 Y:-20.50 Z:5.00 E:0.00 Count X:800 Y:-1640 Z:2000");
         add("ok");
         add("SD printing byte " + QByteArray::number(i * 1000) + "/482113");

@@ -4,7 +4,6 @@
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 // The reply parser with the link alone: cutting, dispatch, printer-state
@@ -14,7 +13,8 @@ static void BM_ReplyParserLinkAlone(benchmark::State& state)
     const ReplyStream stream = recordedReplyStream(int(state.range(0)));
     for (auto _ : state)
         feedReplyStream(stream, nullptr);
-    state.counters["lines"] = benchmark::Counter(double(stream.lines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines"]
+        = benchmark::Counter(double(stream.lines), benchmark::Counter::kIsIterationInvariantRate);
 }
 // Chunk sizes: a busy USB port hands over small pieces; a backlog comes at once.
 BENCHMARK(BM_ReplyParserLinkAlone)->Arg(64)->Arg(4096)->Unit(benchmark::kMicrosecond);

@@ -12,7 +12,6 @@
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
-
 #include <cstddef>
 #include <cstdint>
 

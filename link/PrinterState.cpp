@@ -79,8 +79,9 @@ int BedSet()
 void setBedSet(int v)
 {
     mBedSet = v;
-    view().setText(Item::HeatPlatformButton, v >= 1 ? QStringLiteral("Heat Build Platform to 70 °C (On)")
-                                                    : QStringLiteral("Heat Build Platform to 70 °C (Off)"));
+    view().setText(Item::HeatPlatformButton,
+        v >= 1 ? QStringLiteral("Heat Build Platform to 70 °C (On)")
+               : QStringLiteral("Heat Build Platform to 70 °C (Off)"));
 }
 
 int T0Current()
@@ -110,8 +111,9 @@ void setT0Set(int v)
     mT0Set = v;
     view().refreshTemperatureDisplay(Display::HeatingExtruder);
     view().refreshTemperatureDisplay(Display::PrintExtruder);
-    view().setText(Item::HeatExtruderButton, v >= 1 ? QStringLiteral("Heat Extruder to 220 °C (On)")
-                                                    : QStringLiteral("Heat Extruder to 220 °C (Off)"));
+    view().setText(Item::HeatExtruderButton,
+        v >= 1 ? QStringLiteral("Heat Extruder to 220 °C (On)")
+               : QStringLiteral("Heat Extruder to 220 °C (Off)"));
 }
 
 void setT1Current(int v)

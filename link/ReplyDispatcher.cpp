@@ -6,7 +6,6 @@
 #include "platform/Numbers.h"
 
 #include <QRegularExpression>
-
 #include <limits>
 
 namespace {
@@ -18,8 +17,8 @@ using Mode = platform::Timer::Mode;
 // does, so a dot never takes the CR of a "\r\n" ending into a file name.
 QRegularExpression replyPattern(const char* pattern)
 {
-    QRegularExpression expression(QLatin1String("(*ANYCRLF)") + QLatin1String(pattern),
-                                  QRegularExpression::CaseInsensitiveOption);
+    QRegularExpression expression(
+        QLatin1String("(*ANYCRLF)") + QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption);
     expression.optimize();
     return expression;
 }

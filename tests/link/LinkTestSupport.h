@@ -1,14 +1,13 @@
 #pragma once
 
-#include "support/PlatformRecorder.h"
-#include "support/RecordingView.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/PlatformRecorder.h"
+#include "support/RecordingView.h"
 
 #include <QStringList>
 #include <QTest>
-
 #include <memory>
 
 // One clean printer link per test case: start values, timers in manual
@@ -64,6 +63,9 @@ inline bool connectTo(SimulatedPrinter& sim)
     if (!sim.isValid() || !port.open())
         return false;
     return QTest::qWaitFor(
-        [] { return Globals::flagCommPortReady() && receivedLog().contains(QStringLiteral("Received: echo:SD card ok\n")); },
+        [] {
+            return Globals::flagCommPortReady()
+                && receivedLog().contains(QStringLiteral("Received: echo:SD card ok\n"));
+        },
         5000);
 }

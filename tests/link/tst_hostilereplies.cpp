@@ -68,7 +68,7 @@ void TestHostileReplies::hostileLines_data()
     QTest::newRow("invalid UTF-8 in a file name")
         << ByteChunks { "Begin file list\nCAF\xc3(.GCO 10\nEnd file list\n" }
         << QStringList { "Received: Begin file list\n", QString::fromLatin1("Received: CAF\xc3(.GCO 10\n"),
-                         "Received: End file list\n" };
+               "Received: End file list\n" };
     QTest::newRow("CR-only endings") << ByteChunks { "echo:one\recho:two\r" }
                                      << QStringList { "Received: echo:one\recho:two\r\n" };
     QTest::newRow("CRLF endings") << ByteChunks { "echo:crlf\r\necho:again\r\n" }
@@ -82,9 +82,12 @@ void TestHostileReplies::hostileLines_data()
     const QByteArray noise(100 * 1024, '#');
     QTest::newRow("100 KiB without a line feed")
         << ByteChunks { noise }
-        << QStringList { "Received: " + QString(64 * 1024, '#') + "\n", "Received: " + QString(36 * 1024, '#') + "\n" };
-    QTest::newRow("T: without numbers") << ByteChunks { "T: none\n" } << QStringList { "Received: T: none\n" };
-    QTest::newRow("negative temperature") << ByteChunks { "T:-55.7 /0\n" } << QStringList { "Received: T:-55.7 /0\n" };
+        << QStringList { "Received: " + QString(64 * 1024, '#') + "\n",
+               "Received: " + QString(36 * 1024, '#') + "\n" };
+    QTest::newRow("T: without numbers")
+        << ByteChunks { "T: none\n" } << QStringList { "Received: T: none\n" };
+    QTest::newRow("negative temperature")
+        << ByteChunks { "T:-55.7 /0\n" } << QStringList { "Received: T:-55.7 /0\n" };
     QTest::newRow("Count with one decimal")
         << ByteChunks { "X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n" }
         << QStringList { "Received: X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n" };

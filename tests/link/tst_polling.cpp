@@ -45,8 +45,10 @@ void TestPolling::rotation_data()
     QTest::addColumn<bool>("temperature");
     QTest::addColumn<bool>("sd");
     QTest::addColumn<QStringList>("queries");
-    QTest::newRow("default monitors") << true << true << false << QStringList { "M114", "M105", "M114", "M105" };
-    QTest::newRow("with SD progress") << true << true << true << QStringList { "M114", "M105", "M27", "M114" };
+    QTest::newRow("default monitors")
+        << true << true << false << QStringList { "M114", "M105", "M114", "M105" };
+    QTest::newRow("with SD progress")
+        << true << true << true << QStringList { "M114", "M105", "M27", "M114" };
     QTest::newRow("temperature only") << false << true << false << QStringList { "M105", "M105", "M105" };
     QTest::newRow("position and SD") << true << false << true << QStringList { "M114", "M27", "M114", "M27" };
     QTest::newRow("SD only") << false << false << true << QStringList { "M27", "M27" };

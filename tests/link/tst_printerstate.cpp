@@ -1,7 +1,6 @@
 #include "LinkTestSupport.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 
@@ -37,10 +36,14 @@ void TestPrinterState::heatButtonCaptions_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("extruder");
-    QTest::newRow("-1") << -1 << "Heat Build Platform to 70 °C (Off)" << "Heat Extruder to 220 °C (Off)";
-    QTest::newRow("0") << 0 << "Heat Build Platform to 70 °C (Off)" << "Heat Extruder to 220 °C (Off)";
-    QTest::newRow("1") << 1 << "Heat Build Platform to 70 °C (On)" << "Heat Extruder to 220 °C (On)";
-    QTest::newRow("70") << 70 << "Heat Build Platform to 70 °C (On)" << "Heat Extruder to 220 °C (On)";
+    QTest::newRow("-1") << -1 << "Heat Build Platform to 70 °C (Off)"
+                        << "Heat Extruder to 220 °C (Off)";
+    QTest::newRow("0") << 0 << "Heat Build Platform to 70 °C (Off)"
+                       << "Heat Extruder to 220 °C (Off)";
+    QTest::newRow("1") << 1 << "Heat Build Platform to 70 °C (On)"
+                       << "Heat Extruder to 220 °C (On)";
+    QTest::newRow("70") << 70 << "Heat Build Platform to 70 °C (On)"
+                        << "Heat Extruder to 220 °C (On)";
 }
 
 void TestPrinterState::heatButtonCaptions()
@@ -53,7 +56,8 @@ void TestPrinterState::heatButtonCaptions()
     fixture.view->calls.clear();
     Globals::setT0Set(target);
     QCOMPARE(fixture.view->calls,
-             (QStringList { "display HeatingExtruder", "display PrintExtruder", "text HeatExtruderButton=" + extruder }));
+        (QStringList {
+            "display HeatingExtruder", "display PrintExtruder", "text HeatExtruderButton=" + extruder }));
     QCOMPARE(Globals::BedSet(), target);
     QCOMPARE(Globals::T0Set(), target);
 }
@@ -62,7 +66,8 @@ void TestPrinterState::bedCurrentRefreshesDisplaysThenLabel()
 {
     Globals::setBedCurrent(-5);
     QCOMPARE(fixture.view->calls,
-             (QStringList { "display HeatingBed", "display PrintBed", "text BedCurrentLabel=Platform now at -5 °C" }));
+        (QStringList {
+            "display HeatingBed", "display PrintBed", "text BedCurrentLabel=Platform now at -5 °C" }));
     QCOMPARE(Globals::BedCurrent(), -5);
     QCOMPARE(Globals::mBedCurrent, -5.0);
 }
@@ -70,8 +75,9 @@ void TestPrinterState::bedCurrentRefreshesDisplaysThenLabel()
 void TestPrinterState::extruderCurrentRefreshesTheChangeFilamentWindowOnlyWhileOpen()
 {
     Globals::setT0Current(25);
-    QCOMPARE(fixture.view->calls, (QStringList { "text T0CurrentLabel=Extruder now at 25 °C", "display HeatingExtruder",
-                                                 "display PrintExtruder" }));
+    QCOMPARE(fixture.view->calls,
+        (QStringList { "text T0CurrentLabel=Extruder now at 25 °C", "display HeatingExtruder",
+            "display PrintExtruder" }));
     fixture.view->calls.clear();
     Globals::changeFilamentWindowVisible = true;
     Globals::setT0Current(26);
@@ -112,8 +118,9 @@ void TestPrinterState::secondExtruder()
     QVERIFY(!Globals::T1Present());
 
     Globals::setT1Current(25);
-    QCOMPARE(fixture.view->calls, (QStringList { "enabled T1CurrentLabel=1", "enabled T1SetPoint=1",
-                                                 "enabled T1Label=1", "text T1CurrentLabel=Extruder 2 now 25 °C" }));
+    QCOMPARE(fixture.view->calls,
+        (QStringList { "enabled T1CurrentLabel=1", "enabled T1SetPoint=1", "enabled T1Label=1",
+            "text T1CurrentLabel=Extruder 2 now 25 °C" }));
     QVERIFY(Globals::T1Present());
 
     fixture.view->calls.clear();
@@ -145,8 +152,9 @@ void TestPrinterState::positionLabels()
     Globals::setYPosition(value);
     Globals::setZPosition(value);
     Globals::setEPosition(value);
-    QCOMPARE(fixture.view->calls, (QStringList { "text XPositionLabel=" + text + " X", "text YPositionLabel=" + text + " Y",
-                                                 "text ZPositionLabel=" + text + " Z" }));
+    QCOMPARE(fixture.view->calls,
+        (QStringList { "text XPositionLabel=" + text + " X", "text YPositionLabel=" + text + " Y",
+            "text ZPositionLabel=" + text + " Z" }));
     QCOMPARE(Globals::XPosition(), value);
     QCOMPARE(Globals::YPosition(), value);
     QCOMPARE(Globals::ZPosition(), value);
@@ -178,8 +186,8 @@ void TestPrinterState::firstProgressReportWakesTheStatusLabel()
 {
     Globals::setSDPrintPercent(10);
     QCOMPARE(fixture.view->calls,
-             (QStringList { "enabled PrintingBar=1", "bar PrintingBar=10", "enabled PrintingStatus=1",
-                            "color PrintingStatus=000000", "invalidate MainWindow", "invalidate PrintUI2" }));
+        (QStringList { "enabled PrintingBar=1", "bar PrintingBar=10", "enabled PrintingStatus=1",
+            "color PrintingStatus=000000", "invalidate MainWindow", "invalidate PrintUI2" }));
     fixture.view->calls.clear();
     Globals::setSDPrintPercent(20);
     QCOMPARE(fixture.view->calls, (QStringList { "enabled PrintingBar=1", "bar PrintingBar=20" }));

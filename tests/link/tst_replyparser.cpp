@@ -70,8 +70,8 @@ void TestReplyParser::cutsLinesByteExactly_data()
     QTest::newRow("ok, report, start of the next")
         << QByteArray("ok\nT:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\nX:")
         << ByteChunks { "ok", "\n", "T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n" } << QByteArray("X:");
-    QTest::newRow("leading line feed") << QByteArray("\nok\n") << ByteChunks { "", "\n", "ok\n" }
-                                       << QByteArray();
+    QTest::newRow("leading line feed")
+        << QByteArray("\nok\n") << ByteChunks { "", "\n", "ok\n" } << QByteArray();
     QTest::newRow("carriage return stays in the line")
         << QByteArray("ok\r\nok\r\n") << ByteChunks { "ok\r", "\n", "ok\r\n" } << QByteArray();
     QTest::newRow("no line feed") << QByteArray("ok") << ByteChunks {} << QByteArray("ok");
@@ -84,7 +84,8 @@ void TestReplyParser::cutsLinesByteExactly_data()
     QTest::newRow("a run past the longest line")
         << run << ByteChunks { run.left(ReplyLineCutter::maxLineLength) } << run.right(100);
     QTest::newRow("a long run before a line feed")
-        << run + "\nok\n" << ByteChunks { run.left(ReplyLineCutter::maxLineLength), run.right(100) + "\n", "ok\n" }
+        << run + "\nok\n"
+        << ByteChunks { run.left(ReplyLineCutter::maxLineLength), run.right(100) + "\n", "ok\n" }
         << QByteArray();
 }
 
@@ -113,14 +114,14 @@ void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore_data()
 
     const QString report = "T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n";
     QTest::newRow("ok, report, start of the next")
-        << ByteChunks { "ok\nT:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\nX:" } << QStringList { "Received: " + report }
-        << report + "\n";
+        << ByteChunks { "ok\nT:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\nX:" }
+        << QStringList { "Received: " + report } << report + "\n";
     QTest::newRow("ok CRLF as first line: 3 bytes") << ByteChunks { "ok\r\n" } << QStringList {} << QString();
     QTest::newRow("ok CRLF as later line: 4 bytes")
         << ByteChunks { "echo\nok\r\n" } << QStringList { "Received: echo\n", "Received: ok\r\n" }
         << QString("echo\nok\r\n\n");
-    QTest::newRow("ok LF is 3 bytes") << ByteChunks { "wait\nok\n" } << QStringList { "Received: wait\n" }
-                                      << QString("wait\n");
+    QTest::newRow("ok LF is 3 bytes")
+        << ByteChunks { "wait\nok\n" } << QStringList { "Received: wait\n" } << QString("wait\n");
     QTest::newRow("a line split across two events")
         << ByteChunks { "X:1", "0.00 Y:2.00\nok\n" } << QStringList { "Received: X:10.00 Y:2.00\n" }
         << QString("X:10.00 Y:2.00\n");
@@ -224,10 +225,12 @@ void TestReplyParser::fileListing_data()
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<bool>("filesPresent");
 
-    QTest::newRow("two files") << QByteArray("Begin file list\nTEST.GCO 1234\nCUBE.GCO 99\nEnd file list\nok\n")
+    QTest::newRow("two files") << QByteArray(
+        "Begin file list\nTEST.GCO 1234\nCUBE.GCO 99\nEnd file list\nok\n")
                                << QStringList { "TEST.GCO", "CUBE.GCO" } << true;
     QTest::newRow("empty") << QByteArray("Begin file list\nEnd file list\nok\n")
-                           << QStringList { "No files to show!", "Insert SD card and click Refresh." } << false;
+                           << QStringList { "No files to show!", "Insert SD card and click Refresh." }
+                           << false;
     QTest::newRow("folder") << QByteArray("Begin file list\n/FOLDER/CUBE.GCO 99\nEnd file list\n")
                             << QStringList { "/FOLDER/CUBE.GCO" } << true;
     QTest::newRow("long name, long extension")
@@ -238,12 +241,13 @@ void TestReplyParser::fileListing_data()
     QTest::newRow("CRLF endings") << QByteArray("Begin file list\r\nCUBE.GCO\r\nA.G\r\nEnd file list\r\n")
                                   << QStringList { "CUBE.GCO", "A.G" } << true;
     QTest::newRow("blanks and control characters around a name")
-        << QByteArray("Begin file list\n \t\x01 CUBE.GCO\nEnd file list\n") << QStringList { "CUBE.GCO" } << true;
+        << QByteArray("Begin file list\n \t\x01 CUBE.GCO\nEnd file list\n") << QStringList { "CUBE.GCO" }
+        << true;
     QTest::newRow("Latin-1 bytes kept") << QByteArray("Begin file list\nW\xfcRFEL.GCO 10\nEnd file list\n")
                                         << QStringList { QString::fromLatin1("W\xfcRFEL.GCO") } << true;
-    QTest::newRow("lines without a name") << QByteArray("Begin file list\nREADME.TXT 5\nEnd file list\n")
-                                          << QStringList { "No files to show!", "Insert SD card and click Refresh." }
-                                          << false;
+    QTest::newRow("lines without a name")
+        << QByteArray("Begin file list\nREADME.TXT 5\nEnd file list\n")
+        << QStringList { "No files to show!", "Insert SD card and click Refresh." } << false;
 }
 
 void TestReplyParser::fileListing()
@@ -280,7 +284,7 @@ void TestReplyParser::openFailedShowsItsMessage()
 {
     LinkFixture::receive("open failed, File: cube.gco.\nok\n");
     QCOMPARE(fixture.platform->messages,
-             QStringList { "File selection failed!  Please go back and click Refresh and try again." });
+        QStringList { "File selection failed!  Please go back and click Refresh and try again." });
 }
 
 // --- Temperatures ----------------------------------------------------------------
@@ -390,12 +394,15 @@ void TestReplyParser::positionReport_data()
     QTest::addColumn<QString>("z");
     QTest::addColumn<double>("e");
     QTest::newRow("M114") << QByteArray("X:10.00 Y:-20.50 Z:5.00 E:1.25 Count X:800 Y:-1640 Z:2000\n")
-                          << "10.00 X" << "-20.50 Y" << "5.00 Z" << 1.25;
+                          << "10.00 X"
+                          << "-20.50 Y"
+                          << "5.00 Z" << 1.25;
     QTest::newRow("zero") << QByteArray("X:0.00 Y:0.50 Z:-0.50 E:0.00 Count X:0 Y:40 Z:-200\n") << ".00 X"
-                          << ".50 Y" << "-.50 Z" << 0.0;
+                          << ".50 Y"
+                          << "-.50 Z" << 0.0;
     // One decimal only: the first run that fits is the count's "1600".
-    QTest::newRow("one decimal") << QByteArray("X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n") << "1600.00 X"
-                                 << QString() << QString() << 0.0;
+    QTest::newRow("one decimal") << QByteArray("X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n")
+                                 << "1600.00 X" << QString() << QString() << 0.0;
 }
 
 void TestReplyParser::positionReport()
@@ -432,7 +439,8 @@ void TestReplyParser::zOffsetReportWithoutZ()
 
 bool TestReplyParser::printEnded(const RecordingView& view)
 {
-    const QStringList steps { "visible PrintUI1=0", "visible PrintUI2=0", "tab 1", "visible PrintContainer1=1" };
+    const QStringList steps { "visible PrintUI1=0", "visible PrintUI2=0", "tab 1",
+        "visible PrintContainer1=1" };
     const qsizetype first = view.calls.indexOf(steps.first());
     return first >= 0 && view.calls.mid(first, steps.size()) == steps;
 }
@@ -446,16 +454,17 @@ void TestReplyParser::progressAndPrintEnd_data()
     QTest::addColumn<double>("size");
     QTest::addColumn<int>("bar");
     const double max = std::numeric_limits<int>::max();
-    QTest::newRow("150 of 250") << QByteArray("SD printing byte 150/250\n") << true << true << 150.0 << 250.0 << 60;
+    QTest::newRow("150 of 250") << QByteArray("SD printing byte 150/250\n") << true << true << 150.0 << 250.0
+                                << 60;
     QTest::newRow("149 of 250") << QByteArray("SD printing byte 149/250\n") << true << false << 149.0 << 250.0
                                 << 60;
     QTest::newRow("all of it, not printing")
         << QByteArray("SD printing byte 250/250\n") << false << false << 250.0 << 250.0 << 100;
     QTest::newRow("size 0") << QByteArray("SD printing byte 0/0\n") << true << false << 0.0 << 0.0 << 0;
-    QTest::newRow("printed of size 0") << QByteArray("SD printing byte 10/0\n") << true << false << 10.0 << 0.0
-                                       << 0;
-    QTest::newRow("counts beyond 32 bits") << QByteArray("SD printing byte 99999999999/99999999999\n") << true
-                                           << false << max << max << 0;
+    QTest::newRow("printed of size 0")
+        << QByteArray("SD printing byte 10/0\n") << true << false << 10.0 << 0.0 << 0;
+    QTest::newRow("counts beyond 32 bits")
+        << QByteArray("SD printing byte 99999999999/99999999999\n") << true << false << max << max << 0;
     QTest::newRow("twenty digits") << QByteArray("SD printing byte 12345678901234567890/5\n") << true << false
                                    << max << 5.0 << 0;
 }
