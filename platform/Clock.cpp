@@ -32,10 +32,20 @@ QString longTimeOfDay()
 {
     if (fixedTimeText())
         return *fixedTimeText();
-    // The system locale is looked up once: building it on every log line
-    // would cost more than everything else the log does.
+    if (fixedDateTime())
+        return QLocale::system().toString(fixedDateTime()->time(), QLocale::LongFormat);
+    // The long format shows whole seconds, and turning the clock into local
+    // time costs far more than the rest of a log line, so the text is made
+    // once per second. The locale is looked up once.
     static const QLocale locale = QLocale::system();
-    return locale.toString(currentDateTime().time(), QLocale::LongFormat);
+    static qint64 cachedSecond = -1;
+    static QString cachedText;
+    const qint64 second = QDateTime::currentMSecsSinceEpoch() / 1000;
+    if (second != cachedSecond) {
+        cachedText = locale.toString(QDateTime::currentDateTime().time(), QLocale::LongFormat);
+        cachedSecond = second;
+    }
+    return cachedText;
 }
 
 void setFixedTimeOfDayText(std::optional<QString> fixed)
