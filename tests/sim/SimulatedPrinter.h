@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 // A simulated printer firmware in the style of the common RepRap-family
@@ -19,9 +18,9 @@ class SimulatedPrinter : public QObject {
 public:
     // How replies leave the simulator.
     enum class Chunking {
-        Whole,       // each reply line in one write
-        SplitLines,  // every line split into two writes, a few ms apart
-        Batched,     // all lines of one answer in one write
+        Whole, // each reply line in one write
+        SplitLines, // every line split into two writes, a few ms apart
+        Batched, // all lines of one answer in one write
     };
 
     explicit SimulatedPrinter(QObject* parent = nullptr);
@@ -30,9 +29,12 @@ public:
     // The slave side to open ("/dev/pts/N"); valid after construction.
     QString path() const;
     bool isValid() const;
+    // Whether an application has the port open (seen by the exclusive lock a
+    // serial port takes on open, or by the first byte received).
+    bool isPortOpen() const;
 
-    // Everything received, exactly, and split into lines (each without its
-    // line feed, carriage returns kept).
+    // Everything received, exactly, and the complete lines of it (each
+    // without its line feed, carriage returns kept).
     QByteArray received() const;
     QStringList receivedLines() const;
     void clearReceived();
@@ -46,12 +48,12 @@ public:
     void setStartOnOpen(bool on);
 
     // --- Fault modes ---
-    void setSilent(bool on);           // no reply at all
-    void setOmitOk(bool on);           // answers but never "ok"
+    void setSilent(bool on); // no reply at all, no banner on open
+    void setOmitOk(bool on); // answers but never "ok"
     void setChunking(Chunking chunking);
-    void setCrlf(bool on);             // line endings "\r\n"
-    void sendJunk(int bytes);          // bytes with no line feed
-    void hangUp();                     // the device goes away mid-session
+    void setCrlf(bool on); // line endings "\r\n"
+    void sendJunk(int bytes); // bytes with no line feed
+    void hangUp(); // the device goes away mid-session
 
     // --- Printer state a test can set ---
     void setTemperatures(double hotend, double hotendTarget, double bed, double bedTarget);
@@ -63,8 +65,8 @@ public:
     double hotendTarget() const;
     double bedTarget() const;
 
-    void setHomingDelay(int milliseconds);   // G28's "ok" comes this late
-    void setZOffset(double z);               // what M503 reports as M206 Z
+    void setHomingDelay(int milliseconds); // G28's "ok" comes this late
+    void setZOffset(double z); // what M503 reports as M206 Z
     double zOffset() const;
     double position(char axis) const;
 
@@ -80,6 +82,8 @@ public:
 signals:
     // Raised after each complete line is received (without line feed).
     void lineReceived(const QByteArray& line);
+    void portOpened();
+    void portClosed();
 
 private:
     struct Impl;
