@@ -291,10 +291,12 @@ void TestConnection::manualConnectionEndsAWaitingScan()
         QList<platform::SerialPortEntry>{{"usbmodem-silent", silent.path()}, {"ttyS-chosen", chosen.path()}});
     Globals::autoConnect();
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QTRY_VERIFY(silent.isPortOpen());
 
     Globals::connectToPort(1);
 
     QVERIFY(f->recorder.messages.isEmpty());
+    QTRY_VERIFY(!silent.isPortOpen());
     QCOMPARE(f->link().Serial1().systemLocation(), chosen.path());
     QVERIFY(f->link().Serial1().isOpen());
     // The scan's 2.5 s can no longer close the chosen port.
@@ -311,9 +313,11 @@ void TestConnection::scanClosesAManualAttemptStillWaiting()
         QList<platform::SerialPortEntry>{{"ttyS-silent", silent.path()}, {"usbmodem-sim", scanned.path()}});
     Globals::connectToPort(0);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QTRY_VERIFY(silent.isPortOpen());
 
     Globals::autoConnect();
 
+    QTRY_VERIFY(!silent.isPortOpen());
     QCOMPARE(f->link().Serial1().systemLocation(), scanned.path());
     QVERIFY(f->link().Serial1().isOpen());
     // The manual attempt's 10 s can no longer drop the scanned port.

@@ -392,6 +392,8 @@ void TestWritePath::bytesArrivingDuringAWriteAreAnnouncedAfterIt()
     SerialPort& port = f->link().Serial1();
     port.read(port.bytesAvailable());
     QSignalSpy announced(&port, &SerialPort::dataAvailable);
+    // No answer to the command below may arrive as well.
+    sim->setSilent(true);
     sim->sendRaw("ok\n");
     // Without the event loop the bytes wait in the pseudo-terminal until the
     // write's own wait finds them.
