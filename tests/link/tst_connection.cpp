@@ -1,11 +1,9 @@
 #include "LinkTestFixture.h"
-
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
 
 #include <QSerialPort>
 #include <QTest>
-
 #include <memory>
 #include <vector>
 
@@ -102,14 +100,14 @@ void TestConnection::scanOpensOnlyPortsThatMayBeThePrinter()
 {
     QFETCH(QString, name);
     QFETCH(bool, tried);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{name, missingDevice}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { name, missingDevice } });
 
     Globals::autoConnect();
 
-    const QStringList attempt{"0 - portbeingtried", name};
-    QCOMPARE(f->recorder.debugLines, tried ? attempt : QStringList{});
+    const QStringList attempt { "0 - portbeingtried", name };
+    QCOMPARE(f->recorder.debugLines, tried ? attempt : QStringList {});
     // The one port can't open, so the scan is over at once either way.
-    QCOMPARE(f->recorder.messages, QStringList{scanOver});
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QCOMPARE(Globals::PortBeingTried, 1);
     QCOMPARE(Globals::PortConnected, -1);
     QVERIFY(!f->link().Serial1().dtr());
@@ -117,11 +115,11 @@ void TestConnection::scanOpensOnlyPortsThatMayBeThePrinter()
 
 void TestConnection::scanWithoutPortsEndsAtOnce()
 {
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {});
 
     Globals::autoConnect();
 
-    QCOMPARE(f->recorder.messages, QStringList{scanOver});
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QVERIFY(f->recorder.debugLines.isEmpty());
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
@@ -133,12 +131,12 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
 {
     SimulatedPrinter& sim = addPrinter(true);
     platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{{"ttyS0", missingDevice}, {"usbmodem-sim", sim.path()}});
+        QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
     Globals::flagPrinting = true;
 
     Globals::autoConnect();
 
-    QCOMPARE(f->recorder.debugLines, (QStringList{"1 - portbeingtried", "usbmodem-sim"}));
+    QCOMPARE(f->recorder.debugLines, (QStringList { "1 - portbeingtried", "usbmodem-sim" }));
     QVERIFY(f->link().Serial1().isOpen());
     QCOMPARE(f->link().Serial1().systemLocation(), sim.path());
     QVERIFY(f->link().Serial1().dtr());
@@ -150,7 +148,7 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
 
     QVERIFY(LinkTestFixture::handleStartLine());
 
-    QCOMPARE(f->recorder.messages, QStringList{"Connected to Port: usbmodem-sim !"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
     QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Multiple);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
@@ -164,7 +162,7 @@ void TestConnection::scanGivesEachSilentPortItsTime()
     QList<platform::SerialPortEntry> ports;
     for (int i = 0; i < 3; ++i) {
         SimulatedPrinter& sim = addPrinter(false);
-        ports.append({QStringLiteral("usbmodem-%1").arg(i), sim.path()});
+        ports.append({ QStringLiteral("usbmodem-%1").arg(i), sim.path() });
     }
     platform::setSerialPortsOverride(ports);
 
@@ -184,7 +182,7 @@ void TestConnection::scanGivesEachSilentPortItsTime()
     }
 
     QCOMPARE(f->recorder.debugLines, expectedDebug);
-    QCOMPARE(f->recorder.messages, QStringList{scanOver});
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(!f->link().Serial1().dtr());
     QVERIFY(!Globals::flagCommPortReady());
@@ -200,14 +198,14 @@ void TestConnection::scanEndsWhenPortsDisappear()
 {
     SimulatedPrinter& sim = addPrinter(false);
     platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{{"usbmodem-a", sim.path()}, {"usbmodem-b", missingDevice}});
+        QList<platform::SerialPortEntry> { { "usbmodem-a", sim.path() }, { "usbmodem-b", missingDevice } });
     Globals::autoConnect();
     QVERIFY(f->link().Serial1().isOpen());
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-a", sim.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-a", sim.path() } });
 
     QVERIFY(f->link().AutoConnectionTimer().fire());
 
-    QCOMPARE(f->recorder.messages, QStringList{scanOver});
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QCOMPARE(f->recorder.debugLines.last(), QStringLiteral("AutoConnectionTimer Fired!"));
 }
 
@@ -215,11 +213,11 @@ void TestConnection::manualConnectionInAFreshRunSaysConnected()
 {
     SimulatedPrinter& sim = addPrinter(true);
     platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{{"ttyS0", missingDevice}, {"usbmodem-sim", sim.path()}});
+        QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
 
     Globals::connectToPort(1);
 
-    QCOMPARE(f->recorder.debugLines, QStringList{"1"});
+    QCOMPARE(f->recorder.debugLines, QStringList { "1" });
     QVERIFY(f->link().Serial1().isOpen());
     QVERIFY(f->link().Serial1().dtr());
     QCOMPARE(f->link().Serial1().baudRate(), 115200);
@@ -229,7 +227,7 @@ void TestConnection::manualConnectionInAFreshRunSaysConnected()
 
     QVERIFY(LinkTestFixture::handleStartLine());
 
-    QCOMPARE(f->recorder.messages, QStringList{"Connected!"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
     QVERIFY(Globals::flagCommPortReady());
 }
 
@@ -237,8 +235,8 @@ void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
 {
     SimulatedPrinter& scanned = addPrinter(true);
     SimulatedPrinter& chosen = addPrinter(true);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-scanned", scanned.path()},
-                                                                      {"ttyS-chosen", chosen.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-scanned", scanned.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::autoConnect();
     QVERIFY(LinkTestFixture::handleStartLine());
     QVERIFY(Globals::Disconnect_Action());
@@ -250,19 +248,19 @@ void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
     // Any scan of the run that opened a port chooses this message; the name
     // is the port open now, not the one the scan found.
     QCOMPARE(Globals::PortConnected, 0);
-    QCOMPARE(f->recorder.messages, QStringList{"Connected to Port: ttyS-chosen !"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyS-chosen !" });
 }
 
 void TestConnection::manualOpenFailureDisconnects()
 {
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-gone", missingDevice}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
     f->view.setEnabled(Item::NextButton, false);
     f->view.calls.clear();
 
     Globals::connectToPort(0);
 
     const QString code = platform::numberText(int(QSerialPort::DeviceNotFoundError));
-    QCOMPARE(f->recorder.messages, QStringList{"Couldn't open the device: " + code});
+    QCOMPARE(f->recorder.messages, QStringList { "Couldn't open the device: " + code });
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(!f->link().Serial1().dtr());
@@ -272,7 +270,7 @@ void TestConnection::manualOpenFailureDisconnects()
 
 void TestConnection::manualConnectionOutsideThePortListDoesNothing()
 {
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-gone", missingDevice}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
 
     Globals::connectToPort(1);
     Globals::connectToPort(-1);
@@ -287,8 +285,8 @@ void TestConnection::manualConnectionEndsAWaitingScan()
 {
     SimulatedPrinter& silent = addPrinter(false);
     SimulatedPrinter& chosen = addPrinter(true);
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{{"usbmodem-silent", silent.path()}, {"ttyS-chosen", chosen.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::autoConnect();
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
     QTRY_VERIFY(silent.isPortOpen());
@@ -302,15 +300,15 @@ void TestConnection::manualConnectionEndsAWaitingScan()
     // The scan's 2.5 s can no longer close the chosen port.
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
     QVERIFY(LinkTestFixture::handleStartLine());
-    QCOMPARE(f->recorder.messages, QStringList{"Connected to Port: ttyS-chosen !"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyS-chosen !" });
 }
 
 void TestConnection::scanClosesAManualAttemptStillWaiting()
 {
     SimulatedPrinter& silent = addPrinter(false);
     SimulatedPrinter& scanned = addPrinter(true);
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{{"ttyS-silent", silent.path()}, {"usbmodem-sim", scanned.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "ttyS-silent", silent.path() }, { "usbmodem-sim", scanned.path() } });
     Globals::connectToPort(0);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
     QTRY_VERIFY(silent.isPortOpen());
@@ -323,7 +321,7 @@ void TestConnection::scanClosesAManualAttemptStillWaiting()
     // The manual attempt's 10 s can no longer drop the scanned port.
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
     QVERIFY(LinkTestFixture::handleStartLine());
-    QCOMPARE(f->recorder.messages, QStringList{"Connected to Port: usbmodem-sim !"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
 }
 
 void TestConnection::connectionStepsRunInOrder()
@@ -339,12 +337,13 @@ void TestConnection::connectionStepsRunInOrder()
 
     Globals::setFlagCommPortReady(true);
 
-    QCOMPARE(callsWhenShown, (QStringList{"text StatusLabel=Tarvo connected", "close ConnectionWindow",
-                                          "refresh StatusIndicator"}));
+    QCOMPARE(callsWhenShown,
+        (QStringList {
+            "text StatusLabel=Tarvo connected", "close ConnectionWindow", "refresh StatusIndicator" }));
     QCOMPARE(monitorWhenShown, Mode::Multiple);
     QCOMPARE(f->view.calls.mid(callsWhenShown.size()),
-             (QStringList{"enabled NextButton=1", "refresh StatusIndicator"}));
-    QCOMPARE(f->recorder.messages, QStringList{"Connected!"});
+        (QStringList { "enabled NextButton=1", "refresh StatusIndicator" }));
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
     QVERIFY(!Globals::flagPrinting);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
     QCOMPARE(f->link().TimeoutTimer().period(), 3000);
@@ -356,16 +355,15 @@ void TestConnection::connectionStepsRunAgainWhenSetTwice()
     Globals::setFlagCommPortReady(true);
     Globals::setFlagCommPortReady(true);
 
-    QCOMPARE(f->recorder.messages, (QStringList{"Connected!", "Connected!"}));
+    QCOMPARE(f->recorder.messages, (QStringList { "Connected!", "Connected!" }));
     QCOMPARE(f->view.calls.count("close ConnectionWindow"), 2);
 }
 
 void TestConnection::connectionMessageHoldsTheReplyTimeout()
 {
     bool timeoutRunningWhileShown = true;
-    f->recorder.onMessage = [&](const QString&) {
-        timeoutRunningWhileShown = f->link().TimeoutTimer().isRunning();
-    };
+    f->recorder.onMessage
+        = [&](const QString&) { timeoutRunningWhileShown = f->link().TimeoutTimer().isRunning(); };
 
     Globals::setFlagCommPortReady(true);
 
@@ -378,7 +376,7 @@ void TestConnection::connectionMessageHoldsTheReplyTimeout()
 void TestConnection::disconnectionStepsRunInOrder()
 {
     SimulatedPrinter& sim = addPrinter(true);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-sim", sim.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(LinkTestFixture::handleStartLine());
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
@@ -388,8 +386,9 @@ void TestConnection::disconnectionStepsRunInOrder()
     Globals::setFlagCommPortReady(false);
 
     // The reset comes after the flag is False, so it sends no "M503".
-    QCOMPARE(f->view.calls, (QStringList{"text StatusLabel=Tarvo not yet connected.", "refresh StatusIndicator",
-                                         "reset OneScreen", "enabled NextButton=1", "refresh StatusIndicator"}));
+    QCOMPARE(f->view.calls,
+        (QStringList { "text StatusLabel=Tarvo not yet connected.", "refresh StatusIndicator",
+            "reset OneScreen", "enabled NextButton=1", "refresh StatusIndicator" }));
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
     QCOMPARE(f->link().MonitorTimer().period(), 2000);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
@@ -404,7 +403,7 @@ void TestConnection::disconnectionStepsRunInOrder()
 void TestConnection::silentPrinterTimesOut()
 {
     SimulatedPrinter& sim = addPrinter(true);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-sim", sim.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(LinkTestFixture::handleStartLine());
     sim.setSilent(true);
@@ -416,8 +415,8 @@ void TestConnection::silentPrinterTimesOut()
 
     QVERIFY(f->link().TimeoutTimer().fire());
 
-    QCOMPARE(f->recorder.messages, QStringList{"Connection Failed - Timeout!"});
-    QCOMPARE(f->recorder.debugLines, QStringList{"TimeoutTimer Fired!"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Timeout!" });
+    QCOMPARE(f->recorder.debugLines, QStringList { "TimeoutTimer Fired!" });
     QCOMPARE(f->view.calls.first(), QStringLiteral("refresh StatusIndicator"));
     QVERIFY(!Globals::flagCommPortReady());
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
@@ -433,13 +432,13 @@ void TestConnection::silentPrinterTimesOut()
 void TestConnection::silentManualPortTimesOut()
 {
     SimulatedPrinter& sim = addPrinter(false);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"ttyS-silent", sim.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyS-silent", sim.path() } });
     Globals::connectToPort(0);
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
 
     QVERIFY(f->link().TimeoutTimer().fire());
 
-    QCOMPARE(f->recorder.messages, QStringList{"Connection Failed - Timeout!"});
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Timeout!" });
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(!Globals::flagCommPortReady());
 }
@@ -456,7 +455,7 @@ void TestConnection::fileDisconnectLeavesNextDisabled()
     QFETCH(bool, connected);
     SimulatedPrinter& sim = addPrinter(true);
     if (connected) {
-        platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-sim", sim.path()}});
+        platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
         Globals::connectToPort(0);
         QVERIFY(LinkTestFixture::handleStartLine());
     }
@@ -478,7 +477,7 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     QVERIFY(f->view.calls.isEmpty());
 
     SimulatedPrinter& sim = addPrinter(true);
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-sim", sim.path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(LinkTestFixture::handleStartLine());
     f->view.calls.clear();

@@ -1,5 +1,4 @@
 #include "LinkTestFixture.h"
-
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
 
@@ -7,7 +6,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-
 #include <memory>
 
 // The command write path and the relative move, against the simulated printer
@@ -71,7 +69,7 @@ void TestWritePath::cleanup()
 // nothing is recorded yet.
 void TestWritePath::connectToSimulator()
 {
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry>{{"usbmodem-sim", sim->path()}});
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim->path() } });
     Globals::connectToPort(0);
     QVERIFY(LinkTestFixture::handleStartLine());
     QVERIFY(Globals::flagCommPortReady());
@@ -145,8 +143,10 @@ void TestWritePath::logsTheCommandAsPassed_data()
 {
     QTest::addColumn<QString>("cmd");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("bare command") << "M105" << "Sent: M105";
-    QTest::newRow("framed command") << "M105\n" << "Sent: M105\n";
+    QTest::newRow("bare command") << "M105"
+                                  << "Sent: M105";
+    QTest::newRow("framed command") << "M105\n"
+                                    << "Sent: M105\n";
 }
 
 void TestWritePath::logsTheCommandAsPassed()
@@ -159,7 +159,7 @@ void TestWritePath::logsTheCommandAsPassed()
 
     QVERIFY(Globals::serialWrite(cmd, 45));
 
-    QCOMPARE(LinkTestFixture::logEntries(), QStringList{LinkTestFixture::logEntry(entry)});
+    QCOMPARE(LinkTestFixture::logEntries(), QStringList { LinkTestFixture::logEntry(entry) });
 }
 
 void TestWritePath::refusesHomingAndMovesWhilePrinting_data()
@@ -182,13 +182,14 @@ void TestWritePath::refusesHomingAndMovesWhilePrinting()
     QVERIFY(!Globals::serialWrite(cmd, 45));
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
 
-    QCOMPARE(f->recorder.messages, QStringList{"Can't do this while printing!"});
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
     QVERIFY2(awaitReceived("M105\n"), sim->received().constData());
     QVERIFY(Globals::flagCommPortReady());
     if (logs) {
         QCOMPARE(LinkTestFixture::logEntries(),
-                 (QStringList{LinkTestFixture::logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
-                              LinkTestFixture::logEntry("Sent: M105\n")}));
+            (QStringList {
+                LinkTestFixture::logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
+                LinkTestFixture::logEntry("Sent: M105\n") }));
     }
 }
 
@@ -224,7 +225,7 @@ void TestWritePath::refusalKeepsAnEarlierTimeoutRunning()
 
     QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
 
-    QCOMPARE(f->recorder.messages, QStringList{"Can't do this while printing!"});
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
     // Held while the user reads the box, running again afterwards.
     QVERIFY(!runningWhileShown);
     QVERIFY(f->link().TimeoutTimer().isRunning());
@@ -241,13 +242,13 @@ void TestWritePath::refusesEverythingWhenNotConnected()
 
     QVERIFY(!Globals::serialWrite(QStringLiteral("M105\n"), 45));
 
-    QCOMPARE(f->recorder.messages, QStringList{"Not Connected!"});
-    QCOMPARE(callsWhenShown, QStringList{"refresh StatusIndicator"});
+    QCOMPARE(f->recorder.messages, QStringList { "Not Connected!" });
+    QCOMPARE(callsWhenShown, QStringList { "refresh StatusIndicator" });
     QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
     if (logs) {
         QCOMPARE(LinkTestFixture::logEntries(),
-                 QStringList{LinkTestFixture::logEntry("Sent: Tried to send: M105\n but not connected.\n")});
+            QStringList { LinkTestFixture::logEntry("Sent: Tried to send: M105\n but not connected.\n") });
     }
 }
 
@@ -262,7 +263,7 @@ void TestWritePath::notConnectedComesBeforeThePrintingGuard()
     QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
     Globals::sendMove(QStringLiteral("X"), QStringLiteral("5"), 0);
 
-    QCOMPARE(f->recorder.messages, (QStringList{"Not Connected!", "Not Connected!"}));
+    QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Not Connected!" }));
     QVERIFY(awaitReceived(""));
 }
 
@@ -272,13 +273,20 @@ void TestWritePath::sendMoveFramesOneRelativeMove_data()
     QTest::addColumn<QString>("distance");
     QTest::addColumn<int>("feed");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("x, lower case, default feed") << "x" << "5" << 0 << QByteArray("G91\nG1 F3000 X5\nG90\nM114\n");
-    QTest::newRow("Y default feed") << "Y" << "-1" << 0 << QByteArray("G91\nG1 F3000 Y-1\nG90\nM114\n");
-    QTest::newRow("Z default feed") << "Z" << "-0.1" << 0 << QByteArray("G91\nG1 F2000 Z-0.1\nG90\nM114\n");
-    QTest::newRow("E default feed") << "E" << "-50" << 0 << QByteArray("G91\nG1 F250 E-50\nG90\nM114\n");
-    QTest::newRow("E given feed") << "E" << "25" << 300 << QByteArray("G91\nG1 F300 E25\nG90\nM114\n");
-    QTest::newRow("unknown axis") << "Q" << "1" << 0 << QByteArray("M114\n");
-    QTest::newRow("axis must match whole") << "XY" << "1" << 0 << QByteArray("M114\n");
+    QTest::newRow("x, lower case, default feed") << "x"
+                                                 << "5" << 0 << QByteArray("G91\nG1 F3000 X5\nG90\nM114\n");
+    QTest::newRow("Y default feed") << "Y"
+                                    << "-1" << 0 << QByteArray("G91\nG1 F3000 Y-1\nG90\nM114\n");
+    QTest::newRow("Z default feed") << "Z"
+                                    << "-0.1" << 0 << QByteArray("G91\nG1 F2000 Z-0.1\nG90\nM114\n");
+    QTest::newRow("E default feed") << "E"
+                                    << "-50" << 0 << QByteArray("G91\nG1 F250 E-50\nG90\nM114\n");
+    QTest::newRow("E given feed") << "E"
+                                  << "25" << 300 << QByteArray("G91\nG1 F300 E25\nG90\nM114\n");
+    QTest::newRow("unknown axis") << "Q"
+                                  << "1" << 0 << QByteArray("M114\n");
+    QTest::newRow("axis must match whole") << "XY"
+                                           << "1" << 0 << QByteArray("M114\n");
 }
 
 void TestWritePath::sendMoveFramesOneRelativeMove()
@@ -314,7 +322,7 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
 
     Globals::sendMove(QStringLiteral("Z"), QStringLiteral("-0.1"), 0);
 
-    QCOMPARE(f->recorder.messages, QStringList{message});
+    QCOMPARE(f->recorder.messages, QStringList { message });
     QVERIFY(awaitReceived(""));
     if (logs)
         QVERIFY(LinkTestFixture::logEntries().isEmpty());
@@ -333,7 +341,8 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 
     QVERIFY(clock.elapsed() < 2 * SerialPort::writeWaitMilliseconds);
     QCOMPARE(f->recorder.messages,
-             (QStringList{"Connection Failed - Write Error!", "Not Connected!", "Not Connected!", "Not Connected!"}));
+        (QStringList {
+            "Connection Failed - Write Error!", "Not Connected!", "Not Connected!", "Not Connected!" }));
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
@@ -342,7 +351,7 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
     const QString code = f->recorder.debugLines.first();
     QVERIFY(platform::readNumber(code) > 0);
     if (logs) {
-        const QStringList expected{
+        const QStringList expected {
             LinkTestFixture::logEntry("Sent: G91\n"),
             LinkTestFixture::logEntry("Sent: Send failed due to error code: " + code),
             LinkTestFixture::logEntry("Sent: Tried to send: G1 F3000 X5\n but not connected.\n"),
@@ -365,8 +374,8 @@ void TestWritePath::writeThatDoesNotFinishIsAWriteError()
     QVERIFY(!Globals::serialWrite(huge, 45));
 
     QVERIFY(clock.elapsed() < 3 * SerialPort::writeWaitMilliseconds);
-    QCOMPARE(f->recorder.messages, QStringList{"Connection Failed - Write Error!"});
-    QCOMPARE(f->recorder.debugLines, QStringList{platform::numberText(int(QSerialPort::TimeoutError))});
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Write Error!" });
+    QCOMPARE(f->recorder.debugLines, QStringList { platform::numberText(int(QSerialPort::TimeoutError)) });
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!f->link().Serial1().isOpen());
 }
