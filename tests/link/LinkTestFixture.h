@@ -73,6 +73,19 @@ public:
         return entries;
     }
 
+    // Only the write path's entries, without the replies the printer sent
+    // meanwhile.
+    static QStringList sentEntries()
+    {
+        QStringList sent;
+        const QString mark = QString::fromLatin1(timeOfDay) + QStringLiteral(" Sent: ");
+        for (const QString& entry : logEntries()) {
+            if (entry.startsWith(mark))
+                sent.append(entry);
+        }
+        return sent;
+    }
+
     static QString logEntry(const QString& text)
     {
         return QString::fromLatin1(timeOfDay) + QLatin1Char(' ') + text

@@ -159,7 +159,7 @@ void TestWritePath::logsTheCommandAsPassed()
 
     QVERIFY(Globals::serialWrite(cmd, 45));
 
-    QCOMPARE(LinkTestFixture::logEntries(), QStringList { LinkTestFixture::logEntry(entry) });
+    QCOMPARE(LinkTestFixture::sentEntries(), QStringList { LinkTestFixture::logEntry(entry) });
 }
 
 void TestWritePath::refusesHomingAndMovesWhilePrinting_data()
@@ -186,7 +186,7 @@ void TestWritePath::refusesHomingAndMovesWhilePrinting()
     QVERIFY2(awaitReceived("M105\n"), sim->received().constData());
     QVERIFY(Globals::flagCommPortReady());
     if (logs) {
-        QCOMPARE(LinkTestFixture::logEntries(),
+        QCOMPARE(LinkTestFixture::sentEntries(),
             (QStringList {
                 LinkTestFixture::logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
                 LinkTestFixture::logEntry("Sent: M105\n") }));
@@ -247,7 +247,7 @@ void TestWritePath::refusesEverythingWhenNotConnected()
     QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
     if (logs) {
-        QCOMPARE(LinkTestFixture::logEntries(),
+        QCOMPARE(LinkTestFixture::sentEntries(),
             QStringList { LinkTestFixture::logEntry("Sent: Tried to send: M105\n but not connected.\n") });
     }
 }
@@ -325,7 +325,7 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
     QCOMPARE(f->recorder.messages, QStringList { message });
     QVERIFY(awaitReceived(""));
     if (logs)
-        QVERIFY(LinkTestFixture::logEntries().isEmpty());
+        QVERIFY(LinkTestFixture::sentEntries().isEmpty());
 }
 
 void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
@@ -358,7 +358,7 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
             LinkTestFixture::logEntry("Sent: Tried to send: G90\n but not connected.\n"),
             LinkTestFixture::logEntry("Sent: Tried to send: M114\n but not connected.\n"),
         };
-        QCOMPARE(LinkTestFixture::logEntries(), expected);
+        QCOMPARE(LinkTestFixture::sentEntries(), expected);
     }
 }
 
