@@ -45,7 +45,8 @@ void runConnectionSteps()
     } else {
         // Names the port that is open now, which a manual connection after
         // a scan may have changed.
-        link.showMessage(QStringLiteral("Connected to Port: ") + link.Serial1().portName() + QStringLiteral(" !"));
+        link.showMessage(
+            QStringLiteral("Connected to Port: ") + link.Serial1().portName() + QStringLiteral(" !"));
         link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
     }
 
@@ -157,7 +158,8 @@ void connectToPort(int index)
     platform::debugLog(platform::numberText(index));
     port.setBaudRate(printerBaudRate);
     if (!port.open()) {
-        link.showMessage(QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));
+        link.showMessage(
+            QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));
         setFlagCommPortReady(false);
         port.setDTR(false);
         return;

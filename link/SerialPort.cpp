@@ -83,8 +83,7 @@ bool SerialPort::write(const QByteArray& bytes)
     while (m_port.bytesToWrite() > 0) {
         if (!m_port.waitForBytesWritten(writeWaitMilliseconds)) {
             m_writeError = true;
-            m_lastError = m_port.error() != QSerialPort::NoError ? m_port.error()
-                                                                 : QSerialPort::TimeoutError;
+            m_lastError = m_port.error() != QSerialPort::NoError ? m_port.error() : QSerialPort::TimeoutError;
             finished = false;
             break;
         }

@@ -41,10 +41,10 @@ struct AxisDefault {
 };
 
 constexpr AxisDefault axisDefaults[] = {
-    {"X", 3000},
-    {"Y", 3000},
-    {"Z", 2000},
-    {"E", 250},
+    { "X", 3000 },
+    { "Y", 3000 },
+    { "Z", 2000 },
+    { "E", 250 },
 };
 
 } // namespace
@@ -57,7 +57,8 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
     if (flagCommPortReady()) {
         if (movesTheHead(cmd) && flagPrinting) {
             link.showMessage(QStringLiteral("Can't do this while printing!"));
-            prepLog(QStringLiteral("Sent: Tried to send: ") + cmd + QStringLiteral(" but blocked due to flagPrinting"));
+            prepLog(QStringLiteral("Sent: Tried to send: ") + cmd
+                + QStringLiteral(" but blocked due to flagPrinting"));
             return false;
         }
         // The firmware reads one command per line; a caller that already
@@ -111,8 +112,8 @@ void sendMove(const QString& axis, const QString& distance, int feed)
         // expects the printer in absolute positioning.
         serialWrite(QStringLiteral("G91\n"), 45);
         serialWrite(QStringLiteral("G1 F") + platform::numberText(rate) + QLatin1Char(' ') + letter + distance
-                        + QLatin1Char('\n'),
-                    45);
+                + QLatin1Char('\n'),
+            45);
         serialWrite(QStringLiteral("G90\n"), 45);
         break;
     }

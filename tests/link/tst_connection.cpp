@@ -1,0 +1,494 @@
+#include "LinkTestFixture.h"
+#include "platform/Numbers.h"
+#include "sim/SimulatedPrinter.h"
+
+#include <QSerialPort>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+using Mode = platform::Timer::Mode;
+using Item = LinkView::Item;
+
+namespace {
+const QString scanOver
+    = QStringLiteral("No ports available, or all ports tried - please try a manual connection.");
+const QString missingDevice = QStringLiteral("/nonexistent/tarvo-test-port");
+} // namespace
+
+// Connecting and losing the printer: the automatic scan, the manual open,
+// the connection and disconnection steps, the reply time-out and
+// File > Disconnect, against simulated printers on pseudo-terminals.
+class TestConnection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void scanOpensOnlyPortsThatMayBeThePrinter_data();
+    void scanOpensOnlyPortsThatMayBeThePrinter();
+    void scanWithoutPortsEndsAtOnce();
+    void scanConnectsToThePrinterThatAnswers();
+    void scanGivesEachSilentPortItsTime();
+    void scanEndsWhenPortsDisappear();
+
+    void manualConnectionInAFreshRunSaysConnected();
+    void manualConnectionAfterAScanNamesTheOpenPort();
+    void manualOpenFailureDisconnects();
+    void manualConnectionOutsideThePortListDoesNothing();
+    void manualConnectionEndsAWaitingScan();
+    void scanClosesAManualAttemptStillWaiting();
+
+    void connectionStepsRunInOrder();
+    void connectionStepsRunAgainWhenSetTwice();
+    void connectionMessageHoldsTheReplyTimeout();
+    void disconnectionStepsRunInOrder();
+
+    void silentPrinterTimesOut();
+    void silentManualPortTimesOut();
+    void fileDisconnectLeavesNextDisabled_data();
+    void fileDisconnectLeavesNextDisabled();
+    void disconnectButtonOnlyWhileConnected();
+
+private:
+    SimulatedPrinter& addPrinter(bool answers);
+
+    std::unique_ptr<LinkTestFixture> f;
+    std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+};
+
+void TestConnection::init()
+{
+    f = std::make_unique<LinkTestFixture>();
+}
+
+void TestConnection::cleanup()
+{
+    f.reset();
+    printers.clear();
+}
+
+SimulatedPrinter& TestConnection::addPrinter(bool answers)
+{
+    printers.push_back(std::make_unique<SimulatedPrinter>());
+    SimulatedPrinter& sim = *printers.back();
+    if (!answers) {
+        sim.setStartOnOpen(false);
+        sim.setSilent(true);
+    }
+    return sim;
+}
+
+void TestConnection::scanOpensOnlyPortsThatMayBeThePrinter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("tried");
+    QTest::newRow("macOS USB modem") << "usbmodem1421" << true;
+    QTest::newRow("macOS USB serial") << "usbserial-A1" << true;
+    QTest::newRow("upper case") << "USBSERIAL" << true;
+    QTest::newRow("modem in any case") << "cu.MODEM" << true;
+    QTest::newRow("Linux USB serial") << "ttyUSB0" << true;
+#ifdef Q_OS_LINUX
+    QTest::newRow("Linux USB modem") << "ttyACM0" << true;
+#endif
+    QTest::newRow("built-in serial") << "ttyS0" << false;
+    QTest::newRow("Bluetooth") << "Bluetooth-Incoming-Port" << false;
+}
+
+void TestConnection::scanOpensOnlyPortsThatMayBeThePrinter()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, tried);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { name, missingDevice } });
+
+    Globals::autoConnect();
+
+    const QStringList attempt { "0 - portbeingtried", name };
+    QCOMPARE(f->recorder.debugLines, tried ? attempt : QStringList {});
+    // The one port can't open, so the scan is over at once either way.
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+    QCOMPARE(Globals::PortBeingTried, 1);
+    QCOMPARE(Globals::PortConnected, -1);
+    QVERIFY(!f->link().Serial1().dtr());
+}
+
+void TestConnection::scanWithoutPortsEndsAtOnce()
+{
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {});
+
+    Globals::autoConnect();
+
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+    QVERIFY(f->recorder.debugLines.isEmpty());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QCOMPARE(Globals::NumberOfPorts, -1);
+    QVERIFY(f->view.calls.isEmpty());
+}
+
+void TestConnection::scanConnectsToThePrinterThatAnswers()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
+    Globals::flagPrinting = true;
+
+    Globals::autoConnect();
+
+    QCOMPARE(f->recorder.debugLines, (QStringList { "1 - portbeingtried", "usbmodem-sim" }));
+    QVERIFY(f->link().Serial1().isOpen());
+    QCOMPARE(f->link().Serial1().systemLocation(), sim.path());
+    QVERIFY(f->link().Serial1().dtr());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().AutoConnectionTimer().period(), 2500);
+    QCOMPARE(Globals::PortConnected, 1);
+    QCOMPARE(Globals::PortBeingTried, 2);
+    QVERIFY(f->recorder.messages.isEmpty());
+
+    QVERIFY(LinkTestFixture::handleStartLine());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Multiple);
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(!Globals::flagPrinting);
+    QVERIFY(Globals::flagCommPortReady());
+}
+
+void TestConnection::scanGivesEachSilentPortItsTime()
+{
+    QList<platform::SerialPortEntry> ports;
+    for (int i = 0; i < 3; ++i) {
+        SimulatedPrinter& sim = addPrinter(false);
+        ports.append({ QStringLiteral("usbmodem-%1").arg(i), sim.path() });
+    }
+    platform::setSerialPortsOverride(ports);
+
+    Globals::autoConnect();
+    QStringList expectedDebug;
+    for (int i = 0; i < 3; ++i) {
+        expectedDebug << QStringLiteral("%1 - portbeingtried").arg(i) << ports.at(i).name;
+        QCOMPARE(f->recorder.debugLines, expectedDebug);
+        QCOMPARE(f->link().Serial1().systemLocation(), ports.at(i).systemLocation);
+        QVERIFY(f->link().Serial1().isOpen());
+        QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+        QCOMPARE(f->link().AutoConnectionTimer().period(), 2500);
+        QVERIFY(f->recorder.messages.isEmpty());
+
+        QVERIFY(f->link().AutoConnectionTimer().fire());
+        expectedDebug << QStringLiteral("AutoConnectionTimer Fired!");
+    }
+
+    QCOMPARE(f->recorder.debugLines, expectedDebug);
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QCOMPARE(Globals::PortConnected, 2);
+    // Each expiry ran the disconnection steps, whose one-screen reset
+    // enables Next.
+    QCOMPARE(f->view.calls.count("reset OneScreen"), 3);
+    QVERIFY(f->view.isEnabled(Item::NextButton));
+}
+
+void TestConnection::scanEndsWhenPortsDisappear()
+{
+    SimulatedPrinter& sim = addPrinter(false);
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { "usbmodem-a", sim.path() }, { "usbmodem-b", missingDevice } });
+    Globals::autoConnect();
+    QVERIFY(f->link().Serial1().isOpen());
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-a", sim.path() } });
+
+    QVERIFY(f->link().AutoConnectionTimer().fire());
+
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+    QCOMPARE(f->recorder.debugLines.last(), QStringLiteral("AutoConnectionTimer Fired!"));
+}
+
+void TestConnection::manualConnectionInAFreshRunSaysConnected()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
+
+    Globals::connectToPort(1);
+
+    QCOMPARE(f->recorder.debugLines, QStringList { "1" });
+    QVERIFY(f->link().Serial1().isOpen());
+    QVERIFY(f->link().Serial1().dtr());
+    QCOMPARE(f->link().Serial1().baudRate(), 115200);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    QCOMPARE(Globals::PortConnected, -1);
+
+    QVERIFY(LinkTestFixture::handleStartLine());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    QVERIFY(Globals::flagCommPortReady());
+}
+
+void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
+{
+    SimulatedPrinter& scanned = addPrinter(true);
+    SimulatedPrinter& chosen = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-scanned", scanned.path() }, { "ttyS-chosen", chosen.path() } });
+    Globals::autoConnect();
+    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(Globals::Disconnect_Action());
+    f->recorder.clear();
+
+    Globals::connectToPort(1);
+    QVERIFY(LinkTestFixture::handleStartLine());
+
+    // Any scan of the run that opened a port chooses this message; the name
+    // is the port open now, not the one the scan found.
+    QCOMPARE(Globals::PortConnected, 0);
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyS-chosen !" });
+}
+
+void TestConnection::manualOpenFailureDisconnects()
+{
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
+    f->view.setEnabled(Item::NextButton, false);
+    f->view.calls.clear();
+
+    Globals::connectToPort(0);
+
+    const QString code = platform::numberText(int(QSerialPort::DeviceNotFoundError));
+    QCOMPARE(f->recorder.messages, QStringList { "Couldn't open the device: " + code });
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QVERIFY(f->view.calls.contains("reset OneScreen"));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+}
+
+void TestConnection::manualConnectionOutsideThePortListDoesNothing()
+{
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
+
+    Globals::connectToPort(1);
+    Globals::connectToPort(-1);
+
+    QVERIFY(f->recorder.debugLines.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
+    QVERIFY(!f->link().Serial1().isOpen());
+}
+
+void TestConnection::manualConnectionEndsAWaitingScan()
+{
+    SimulatedPrinter& silent = addPrinter(false);
+    SimulatedPrinter& chosen = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
+    Globals::autoConnect();
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QTRY_VERIFY(silent.isPortOpen());
+
+    Globals::connectToPort(1);
+
+    QVERIFY(f->recorder.messages.isEmpty());
+    QTRY_VERIFY(!silent.isPortOpen());
+    QCOMPARE(f->link().Serial1().systemLocation(), chosen.path());
+    QVERIFY(f->link().Serial1().isOpen());
+    // The scan's 2.5 s can no longer close the chosen port.
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyS-chosen !" });
+}
+
+void TestConnection::scanClosesAManualAttemptStillWaiting()
+{
+    SimulatedPrinter& silent = addPrinter(false);
+    SimulatedPrinter& scanned = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "ttyS-silent", silent.path() }, { "usbmodem-sim", scanned.path() } });
+    Globals::connectToPort(0);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QTRY_VERIFY(silent.isPortOpen());
+
+    Globals::autoConnect();
+
+    QTRY_VERIFY(!silent.isPortOpen());
+    QCOMPARE(f->link().Serial1().systemLocation(), scanned.path());
+    QVERIFY(f->link().Serial1().isOpen());
+    // The manual attempt's 10 s can no longer drop the scanned port.
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
+}
+
+void TestConnection::connectionStepsRunInOrder()
+{
+    Globals::PortConnected = -1;
+    QStringList callsWhenShown;
+    Mode monitorWhenShown = Mode::Off;
+    f->recorder.onMessage = [&](const QString&) {
+        callsWhenShown = f->view.calls;
+        monitorWhenShown = f->link().MonitorTimer().mode();
+    };
+    Globals::flagPrinting = true;
+
+    Globals::setFlagCommPortReady(true);
+
+    QCOMPARE(callsWhenShown,
+        (QStringList {
+            "text StatusLabel=Tarvo connected", "close ConnectionWindow", "refresh StatusIndicator" }));
+    QCOMPARE(monitorWhenShown, Mode::Multiple);
+    QCOMPARE(f->view.calls.mid(callsWhenShown.size()),
+        (QStringList { "enabled NextButton=1", "refresh StatusIndicator" }));
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    QVERIFY(!Globals::flagPrinting);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), 3000);
+    QVERIFY(f->link().TimeoutTimer().isRunning());
+}
+
+void TestConnection::connectionStepsRunAgainWhenSetTwice()
+{
+    Globals::setFlagCommPortReady(true);
+    Globals::setFlagCommPortReady(true);
+
+    QCOMPARE(f->recorder.messages, (QStringList { "Connected!", "Connected!" }));
+    QCOMPARE(f->view.calls.count("close ConnectionWindow"), 2);
+}
+
+void TestConnection::connectionMessageHoldsTheReplyTimeout()
+{
+    bool timeoutRunningWhileShown = true;
+    f->recorder.onMessage
+        = [&](const QString&) { timeoutRunningWhileShown = f->link().TimeoutTimer().isRunning(); };
+
+    Globals::setFlagCommPortReady(true);
+
+    // A person reading "Connected!" is not a silent printer.
+    QVERIFY(!timeoutRunningWhileShown);
+    QVERIFY(f->link().TimeoutTimer().isRunning());
+    QCOMPARE(f->link().TimeoutTimer().period(), 3000);
+}
+
+void TestConnection::disconnectionStepsRunInOrder()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::connectToPort(0);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    Globals::lastUpdateSent = 2;
+    f->view.calls.clear();
+
+    Globals::setFlagCommPortReady(false);
+
+    // The reset comes after the flag is False, so it sends no "M503".
+    QCOMPARE(f->view.calls,
+        (QStringList { "text StatusLabel=Tarvo not yet connected.", "refresh StatusIndicator",
+            "reset OneScreen", "enabled NextButton=1", "refresh StatusIndicator" }));
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().MonitorTimer().period(), 2000);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    QCOMPARE(Globals::lastUpdateSent, 0);
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QTest::qWait(20);
+    QVERIFY(!sim.received().contains("M503"));
+}
+
+void TestConnection::silentPrinterTimesOut()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::connectToPort(0);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    sim.setSilent(true);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    Globals::lastUpdateSent = 2;
+    f->view.setEnabled(Item::NextButton, false);
+    f->recorder.clear();
+    f->view.calls.clear();
+
+    QVERIFY(f->link().TimeoutTimer().fire());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Timeout!" });
+    QCOMPARE(f->recorder.debugLines, QStringList { "TimeoutTimer Fired!" });
+    QCOMPARE(f->view.calls.first(), QStringLiteral("refresh StatusIndicator"));
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().MonitorTimer().period(), 2000);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    QCOMPARE(Globals::lastUpdateSent, 0);
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+}
+
+void TestConnection::silentManualPortTimesOut()
+{
+    SimulatedPrinter& sim = addPrinter(false);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyS-silent", sim.path() } });
+    Globals::connectToPort(0);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+
+    QVERIFY(f->link().TimeoutTimer().fire());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Timeout!" });
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+}
+
+void TestConnection::fileDisconnectLeavesNextDisabled_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("connected") << true;
+    QTest::newRow("not connected") << false;
+}
+
+void TestConnection::fileDisconnectLeavesNextDisabled()
+{
+    QFETCH(bool, connected);
+    SimulatedPrinter& sim = addPrinter(true);
+    if (connected) {
+        platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+        Globals::connectToPort(0);
+        QVERIFY(LinkTestFixture::handleStartLine());
+    }
+    f->view.calls.clear();
+
+    QVERIFY(Globals::Disconnect_Action());
+
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
+    QCOMPARE(f->view.calls.last(), QStringLiteral("enabled NextButton=0"));
+    QVERIFY(!f->view.isEnabled(Item::NextButton));
+}
+
+void TestConnection::disconnectButtonOnlyWhileConnected()
+{
+    Globals::disconnectPort();
+    QVERIFY(f->view.calls.isEmpty());
+
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::connectToPort(0);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    f->view.calls.clear();
+
+    Globals::disconnectPort();
+
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
+    QVERIFY(f->view.isEnabled(Item::NextButton));
+}
+
+QTEST_GUILESS_MAIN(TestConnection)
+#include "tst_connection.moc"

@@ -1,0 +1,419 @@
+#include "LinkTestFixture.h"
+#include "platform/Numbers.h"
+#include "sim/SimulatedPrinter.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+// The command write path and the relative move, against the simulated printer
+// on a pseudo-terminal: the exact bytes it receives, the guards, the reply
+// time-out and what a dead link does.
+class TestWritePath : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writesOneLineFeedOnlyWhenNoneIsThere_data();
+    void writesOneLineFeedOnlyWhenNoneIsThere();
+    void armsTheReplyTimeout_data();
+    void armsTheReplyTimeout();
+    void logsTheCommandAsPassed_data();
+    void logsTheCommandAsPassed();
+
+    void refusesHomingAndMovesWhilePrinting_data();
+    void refusesHomingAndMovesWhilePrinting();
+    void letsOtherCommandsPassWhilePrinting_data();
+    void letsOtherCommandsPassWhilePrinting();
+    void refusalKeepsAnEarlierTimeoutRunning();
+
+    void refusesEverythingWhenNotConnected();
+    void notConnectedComesBeforeThePrintingGuard();
+
+    void sendMoveFramesOneRelativeMove_data();
+    void sendMoveFramesOneRelativeMove();
+    void sendMoveRefusesWithOneMessage_data();
+    void sendMoveRefusesWithOneMessage();
+
+    void hangUpDuringAMoveDisconnectsOnce();
+    void writeThatDoesNotFinishIsAWriteError();
+    void dtrThatCannotBeSwitchedIsNoWriteError();
+    void bytesArrivingDuringAWriteAreAnnouncedAfterIt();
+
+private:
+    void connectToSimulator();
+    bool awaitReceived(const QByteArray& bytes);
+
+    std::unique_ptr<LinkTestFixture> f;
+    std::unique_ptr<SimulatedPrinter> sim;
+};
+
+void TestWritePath::init()
+{
+    f = std::make_unique<LinkTestFixture>();
+    sim = std::make_unique<SimulatedPrinter>();
+    QVERIFY(sim->isValid());
+}
+
+void TestWritePath::cleanup()
+{
+    f.reset();
+    sim.reset();
+}
+
+// Opens the simulator by hand and handles its start-up line; afterwards
+// nothing is recorded yet.
+void TestWritePath::connectToSimulator()
+{
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim->path() } });
+    Globals::connectToPort(0);
+    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(Globals::flagCommPortReady());
+    QTest::qWait(20);
+    f->recorder.clear();
+    f->view.calls.clear();
+    Globals::logArray.clear();
+    Globals::logArrayPosition = 0;
+    sim->clearReceived();
+}
+
+bool TestWritePath::awaitReceived(const QByteArray& bytes)
+{
+    if (!QTest::qWaitFor([&] { return sim->received().size() >= bytes.size(); }, 5000))
+        return false;
+    // Anything sent by mistake would arrive together with the expected bytes.
+    QTest::qWait(20);
+    return sim->received() == bytes;
+}
+
+void TestWritePath::writesOneLineFeedOnlyWhenNoneIsThere_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("bare command") << "M105" << QByteArray("M105\n");
+    QTest::newRow("framed command") << "M105\n" << QByteArray("M105\n");
+    QTest::newRow("line feed in the middle") << "M104 S0\nM140 S0" << QByteArray("M104 S0\nM140 S0");
+    QTest::newRow("Latin-1 text") << QString::fromUtf8("M117 Caf\u00e9") << QByteArray("M117 Caf\xe9\n");
+}
+
+void TestWritePath::writesOneLineFeedOnlyWhenNoneIsThere()
+{
+    QFETCH(QString, cmd);
+    QFETCH(QByteArray, bytes);
+    connectToSimulator();
+
+    QVERIFY(Globals::serialWrite(cmd, 45));
+
+    QVERIFY2(awaitReceived(bytes), sim->received().constData());
+    QVERIFY(f->recorder.messages.isEmpty());
+}
+
+void TestWritePath::armsTheReplyTimeout_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<int>("timeoutSeconds");
+    QTest::addColumn<int>("period");
+    QTest::newRow("query") << "M105\n" << 45 << 45000;
+    QTest::newRow("caller's own time-out") << "M105\n" << 10 << 10000;
+    QTest::newRow("home all") << "G28\n" << 45 << 120000;
+    QTest::newRow("home one axis, lower case") << "g28 x\n" << 45 << 120000;
+    QTest::newRow("homing ignores the caller's time-out") << "G28 Z\n" << 5 << 120000;
+}
+
+void TestWritePath::armsTheReplyTimeout()
+{
+    QFETCH(QString, cmd);
+    QFETCH(int, timeoutSeconds);
+    QFETCH(int, period);
+    connectToSimulator();
+    f->link().TimeoutTimer().setMode(platform::Timer::Mode::Off);
+
+    QVERIFY(Globals::serialWrite(cmd, timeoutSeconds));
+
+    QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), period);
+    QVERIFY(f->link().TimeoutTimer().isRunning());
+}
+
+void TestWritePath::logsTheCommandAsPassed_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("bare command") << "M105"
+                                  << "Sent: M105";
+    QTest::newRow("framed command") << "M105\n"
+                                    << "Sent: M105\n";
+}
+
+void TestWritePath::logsTheCommandAsPassed()
+{
+    if (!LinkTestFixture::logKeepsLines())
+        QSKIP("the communication log keeps no lines in this build");
+    QFETCH(QString, cmd);
+    QFETCH(QString, entry);
+    connectToSimulator();
+
+    QVERIFY(Globals::serialWrite(cmd, 45));
+
+    QCOMPARE(LinkTestFixture::sentEntries(), QStringList { LinkTestFixture::logEntry(entry) });
+}
+
+void TestWritePath::refusesHomingAndMovesWhilePrinting_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::newRow("home X") << "G28 X\n";
+    QTest::newRow("lower-case move") << "g1 x5\n";
+    QTest::newRow("G10 holds G1") << "G10\n";
+    QTest::newRow("G11 holds G1") << "G11\n";
+    QTest::newRow("file name holding g1") << "M23 g1test.gco\n";
+}
+
+void TestWritePath::refusesHomingAndMovesWhilePrinting()
+{
+    QFETCH(QString, cmd);
+    const bool logs = LinkTestFixture::logKeepsLines();
+    connectToSimulator();
+    Globals::flagPrinting = true;
+
+    QVERIFY(!Globals::serialWrite(cmd, 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
+    QVERIFY2(awaitReceived("M105\n"), sim->received().constData());
+    QVERIFY(Globals::flagCommPortReady());
+    if (logs) {
+        QCOMPARE(LinkTestFixture::sentEntries(),
+            (QStringList {
+                LinkTestFixture::logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
+                LinkTestFixture::logEntry("Sent: M105\n") }));
+    }
+}
+
+void TestWritePath::letsOtherCommandsPassWhilePrinting_data()
+{
+    QTest::addColumn<QString>("cmd");
+    QTest::newRow("temperature query") << "M105\n";
+    QTest::newRow("SD progress query") << "M27\n";
+    QTest::newRow("position query") << "M114\n";
+    QTest::newRow("absolute positioning") << "G90\n";
+    QTest::newRow("relative positioning") << "G91\n";
+}
+
+void TestWritePath::letsOtherCommandsPassWhilePrinting()
+{
+    QFETCH(QString, cmd);
+    connectToSimulator();
+    Globals::flagPrinting = true;
+
+    QVERIFY(Globals::serialWrite(cmd, 45));
+
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY2(awaitReceived(cmd.toLatin1()), sim->received().constData());
+}
+
+void TestWritePath::refusalKeepsAnEarlierTimeoutRunning()
+{
+    connectToSimulator();
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    Globals::flagPrinting = true;
+    bool runningWhileShown = true;
+    f->recorder.onMessage = [&](const QString&) { runningWhileShown = f->link().TimeoutTimer().isRunning(); };
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
+
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
+    // Held while the user reads the box, running again afterwards.
+    QVERIFY(!runningWhileShown);
+    QVERIFY(f->link().TimeoutTimer().isRunning());
+    QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), 45000);
+}
+
+void TestWritePath::refusesEverythingWhenNotConnected()
+{
+    f->link().TimeoutTimer().setPeriod(10000);
+    QStringList callsWhenShown;
+    f->recorder.onMessage = [&](const QString&) { callsWhenShown = f->view.calls; };
+    const bool logs = LinkTestFixture::logKeepsLines();
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("M105\n"), 45));
+
+    QCOMPARE(f->recorder.messages, QStringList { "Not Connected!" });
+    QCOMPARE(callsWhenShown, QStringList { "refresh StatusIndicator" });
+    QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    if (logs) {
+        QCOMPARE(LinkTestFixture::sentEntries(),
+            QStringList { LinkTestFixture::logEntry("Sent: Tried to send: M105\n but not connected.\n") });
+    }
+}
+
+void TestWritePath::notConnectedComesBeforeThePrintingGuard()
+{
+    connectToSimulator();
+    Globals::flagPrinting = true;
+    Globals::setFlagCommPortReady(false);
+    QVERIFY(Globals::flagPrinting);
+    f->recorder.clear();
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
+    Globals::sendMove(QStringLiteral("X"), QStringLiteral("5"), 0);
+
+    QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Not Connected!" }));
+    QVERIFY(awaitReceived(""));
+}
+
+void TestWritePath::sendMoveFramesOneRelativeMove_data()
+{
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<int>("feed");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("x, lower case, default feed") << "x"
+                                                 << "5" << 0 << QByteArray("G91\nG1 F3000 X5\nG90\nM114\n");
+    QTest::newRow("Y default feed") << "Y"
+                                    << "-1" << 0 << QByteArray("G91\nG1 F3000 Y-1\nG90\nM114\n");
+    QTest::newRow("Z default feed") << "Z"
+                                    << "-0.1" << 0 << QByteArray("G91\nG1 F2000 Z-0.1\nG90\nM114\n");
+    QTest::newRow("E default feed") << "E"
+                                    << "-50" << 0 << QByteArray("G91\nG1 F250 E-50\nG90\nM114\n");
+    QTest::newRow("E given feed") << "E"
+                                  << "25" << 300 << QByteArray("G91\nG1 F300 E25\nG90\nM114\n");
+    QTest::newRow("unknown axis") << "Q"
+                                  << "1" << 0 << QByteArray("M114\n");
+    QTest::newRow("axis must match whole") << "XY"
+                                           << "1" << 0 << QByteArray("M114\n");
+}
+
+void TestWritePath::sendMoveFramesOneRelativeMove()
+{
+    QFETCH(QString, axis);
+    QFETCH(QString, distance);
+    QFETCH(int, feed);
+    QFETCH(QByteArray, bytes);
+    connectToSimulator();
+
+    Globals::sendMove(axis, distance, feed);
+
+    QVERIFY2(awaitReceived(bytes), sim->received().constData());
+    QVERIFY(f->recorder.messages.isEmpty());
+}
+
+void TestWritePath::sendMoveRefusesWithOneMessage_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not connected") << false << "Not Connected!";
+    QTest::newRow("printing") << true << "Can't do this while printing!";
+}
+
+void TestWritePath::sendMoveRefusesWithOneMessage()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, message);
+    if (connected)
+        connectToSimulator();
+    Globals::flagPrinting = true;
+    const bool logs = LinkTestFixture::logKeepsLines();
+
+    Globals::sendMove(QStringLiteral("Z"), QStringLiteral("-0.1"), 0);
+
+    QCOMPARE(f->recorder.messages, QStringList { message });
+    QVERIFY(awaitReceived(""));
+    if (logs)
+        QVERIFY(LinkTestFixture::sentEntries().isEmpty());
+}
+
+void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
+{
+    const bool logs = LinkTestFixture::logKeepsLines();
+    connectToSimulator();
+    sim->hangUp();
+    QTest::qWait(50);
+    QElapsedTimer clock;
+    clock.start();
+
+    Globals::sendMove(QStringLiteral("X"), QStringLiteral("5"), 0);
+
+    QVERIFY(clock.elapsed() < 2 * SerialPort::writeWaitMilliseconds);
+    QCOMPARE(f->recorder.messages,
+        (QStringList {
+            "Connection Failed - Write Error!", "Not Connected!", "Not Connected!", "Not Connected!" }));
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
+    // The error code goes to the debug log, taken while the port was open.
+    QCOMPARE(f->recorder.debugLines.size(), 1);
+    const QString code = f->recorder.debugLines.first();
+    QVERIFY(platform::readNumber(code) > 0);
+    if (logs) {
+        const QStringList expected {
+            LinkTestFixture::logEntry("Sent: G91\n"),
+            LinkTestFixture::logEntry("Sent: Send failed due to error code: " + code),
+            LinkTestFixture::logEntry("Sent: Tried to send: G1 F3000 X5\n but not connected.\n"),
+            LinkTestFixture::logEntry("Sent: Tried to send: G90\n but not connected.\n"),
+            LinkTestFixture::logEntry("Sent: Tried to send: M114\n but not connected.\n"),
+        };
+        QCOMPARE(LinkTestFixture::sentEntries(), expected);
+    }
+}
+
+void TestWritePath::writeThatDoesNotFinishIsAWriteError()
+{
+    connectToSimulator();
+    // The simulator only reads when the event loop runs, which a write never
+    // lets happen: more than a pseudo-terminal holds can't leave in time.
+    const QString huge = QStringLiteral("M117 ") + QString(4 * 1024 * 1024, QLatin1Char('A'));
+    QElapsedTimer clock;
+    clock.start();
+
+    QVERIFY(!Globals::serialWrite(huge, 45));
+
+    QVERIFY(clock.elapsed() < 3 * SerialPort::writeWaitMilliseconds);
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Write Error!" });
+    QCOMPARE(f->recorder.debugLines, QStringList { platform::numberText(int(QSerialPort::TimeoutError)) });
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+}
+
+void TestWritePath::dtrThatCannotBeSwitchedIsNoWriteError()
+{
+    connectToSimulator();
+    SerialPort& port = f->link().Serial1();
+
+    port.setDTR(false);
+    port.setDTR(true);
+
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(!port.writeError());
+    QVERIFY(Globals::flagCommPortReady());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(awaitReceived("M105\n"));
+}
+
+void TestWritePath::bytesArrivingDuringAWriteAreAnnouncedAfterIt()
+{
+    connectToSimulator();
+    SerialPort& port = f->link().Serial1();
+    port.read(port.bytesAvailable());
+    QSignalSpy announced(&port, &SerialPort::dataAvailable);
+    // No answer to the command below may arrive as well.
+    sim->setSilent(true);
+    sim->sendRaw("ok\n");
+    // Without the event loop the bytes wait in the pseudo-terminal until the
+    // write's own wait finds them.
+    QThread::msleep(50);
+
+    QVERIFY(port.write("M105\n"));
+
+    QCOMPARE(port.lookahead(), QByteArray("ok\n"));
+    QCOMPARE(announced.count(), 0);
+    QTRY_COMPARE(announced.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestWritePath)
+#include "tst_writepath.moc"
