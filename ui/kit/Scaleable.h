@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/kit/ScaleableObject.h"
+
+namespace kit {
+
+// A Qt widget class made a scaleable kit object. setVisible (and so show()
+// and hide()) sets the object's own visible flag; what Qt shows also depends
+// on the pages that host the object.
+template <class QtBase> class Scaleable : public QtBase, public ScaleableObject {
+public:
+    Scaleable(QWidget* parent, Registry registry)
+        : QtBase(parent)
+        , ScaleableObject(*this, registry)
+    {
+    }
+
+    void setVisible(bool visible) override { setDesignVisible(visible); }
+
+protected:
+    void applyWidgetVisible(bool visible) override { QtBase::setVisible(visible); }
+};
+
+} // namespace kit

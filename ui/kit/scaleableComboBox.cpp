@@ -1,0 +1,25 @@
+#include "ui/kit/scaleableComboBox.h"
+
+#include <QSignalBlocker>
+
+scaleableComboBox::scaleableComboBox(QWidget* parent)
+    : TextScaleable(parent, kit::Registry::ComboBoxes)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::editTextChanged, this, &scaleableComboBox::TextChanged);
+}
+
+void scaleableComboBox::addRow(const QString& row)
+{
+    // QComboBox chooses its first row as it is added; a new row is only
+    // offered, so the choice and the text stay as they were.
+    const QSignalBlocker blocker(this);
+    const int chosen = currentIndex();
+    const QString text = currentText();
+    addItem(row);
+    if (currentIndex() != chosen) {
+        setCurrentIndex(chosen);
+        setEditText(text);
+    }
+}

@@ -1,0 +1,6 @@
+#include "ui/kit/scaleableListBox.h"
+
+scaleableListBox::scaleableListBox(QWidget* parent)
+    : TextScaleable(parent, kit::Registry::ListBoxes)
+{
+}

@@ -1,0 +1,6 @@
+#include "ui/kit/scaleableRadioButton.h"
+
+scaleableRadioButton::scaleableRadioButton(QWidget* parent)
+    : TextScaleable(parent, kit::Registry::RadioButtons)
+{
+}

@@ -1,0 +1,32 @@
+#include "ui/kit/scaleableTabPanel.h"
+
+scaleableTabPanel::scaleableTabPanel(QWidget* parent)
+    : TextScaleable(parent, kit::Registry::TabPanels)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        refreshGuests();
+        emit Change();
+    });
+}
+
+void scaleableTabPanel::appendTab(const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setAttribute(Qt::WA_TransparentForMouseEvents);
+    addTab(page, caption);
+}
+
+int scaleableTabPanel::value() const
+{
+    return currentIndex();
+}
+
+void scaleableTabPanel::setValue(int pageIndex)
+{
+    setCurrentIndex(pageIndex);
+}
+
+bool scaleableTabPanel::showsPage(int pageIndex) const
+{
+    return pageIndex == currentIndex();
+}

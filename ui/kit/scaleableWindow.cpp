@@ -1,0 +1,102 @@
+#include "ui/kit/scaleableWindow.h"
+
+#include "ui/kit/Registries.h"
+#include "ui/kit/ScaleableObject.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <algorithm>
+
+scaleableWindow::scaleableWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_content(new QWidget(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCentralWidget(m_content);
+    m_content->installEventFilter(this);
+}
+
+scaleableWindow::~scaleableWindow() = default;
+
+void scaleableWindow::setDesignSize(int width, int height)
+{
+    const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    m_content->resize(width, height);
+    resize(width, height + menuHeight);
+}
+
+int scaleableWindow::Width() const
+{
+    return m_content->width();
+}
+
+int scaleableWindow::Height() const
+{
+    return m_content->height();
+}
+
+void scaleableWindow::Event_Open()
+{
+    compiledHeight = Height();
+    compiledWidth = Width();
+    kit::Registries::scaleAll(*this);
+}
+
+void scaleableWindow::Event_Resized()
+{
+    kit::Registries::scaleAll(*this);
+    kit::Registries::scaleAll(*this);
+}
+
+bool scaleableWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !m_open) {
+        // Qt has shown the window with its layout settled, so the content
+        // has its final size when the window records it.
+        m_open = true;
+        openObjects();
+        Event_Open();
+    }
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Close && event->isAccepted() && m_open) {
+        m_open = false;
+        closeObjects();
+    }
+    return handled;
+}
+
+bool scaleableWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize && m_open)
+        Event_Resized();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+QList<kit::ScaleableObject*> objectsOf(const QWidget& window)
+{
+    QList<kit::ScaleableObject*> objects;
+    const QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (auto* object = dynamic_cast<kit::ScaleableObject*>(widget))
+            objects.append(object);
+    }
+    std::sort(
+        objects.begin(), objects.end(), [](const kit::ScaleableObject* a, const kit::ScaleableObject* b) {
+            return a->creationOrder() < b->creationOrder();
+        });
+    return objects;
+}
+} // namespace
+
+void scaleableWindow::openObjects()
+{
+    for (kit::ScaleableObject* object : objectsOf(*this))
+        object->Event_Open();
+}
+
+void scaleableWindow::closeObjects()
+{
+    for (kit::ScaleableObject* object : objectsOf(*this))
+        object->Event_Close();
+}
