@@ -254,6 +254,8 @@ private:
     void AddMenuHandlers();
 
     template <typename T> T* addMember(T*& field, const QString& name, T* member);
+    // A step container of the page panel, at the place every step page has.
+    template <typename Page> Page* addStepPage(Page*& field, const char* name, int pageIndex);
     QWidget* widgetFor(Item item) const;
     void paintAxisPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName);
 
