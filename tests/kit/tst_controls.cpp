@@ -1,0 +1,352 @@
+#include "ui/kit/Registries.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
+#include "ui/kit/scaleableCanvas.h"
+#include "ui/kit/scaleableCheckBox.h"
+#include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleableGroupBox.h"
+#include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleablePopupMenu.h"
+#include "ui/kit/scaleableProgressBar.h"
+#include "ui/kit/scaleableRadioButton.h"
+#include "ui/kit/scaleableSegmentedControl.h"
+#include "ui/kit/scaleableTabPanel.h"
+#include "ui/kit/scaleableTextArea.h"
+#include "ui/kit/scaleableTextField.h"
+#include "ui/kit/scaleableWindow.h"
+
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QStringList warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings.append(message);
+}
+
+std::unique_ptr<scaleableWindow> makeWindow(int width, int height)
+{
+    auto window = std::make_unique<scaleableWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setDesignSize(width, height);
+    return window;
+}
+
+bool openWindow(scaleableWindow& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+bool resizeWindow(scaleableWindow& window, int width, int height)
+{
+    window.resize(width, height);
+    return QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; });
+}
+
+// One of each of the eleven classes that scale their text in the design unit.
+struct TextControls {
+    explicit TextControls(QWidget* parent)
+    {
+        add(new ScaleablePushButton(parent));
+        add(new scaleableTabPanel(parent));
+        add(new scaleableGroupBox(parent));
+        add(new scaleableComboBox(parent));
+        add(new scaleableListBox(parent));
+        add(new scaleablePopupMenu(parent));
+        add(new scaleableTextArea(parent));
+        add(new scaleableTextField(parent));
+        add(new scaleableCheckBox(parent));
+        add(new scaleableRadioButton(parent));
+        add(new scaleableBevelButton(parent));
+    }
+    template <class Control> void add(Control* control)
+    {
+        control->setGeometry(10, 10 + 30 * int(sizes.size()), 100, 24);
+        sizes.append([control] { return control->textSize(); });
+        widgets.append(control);
+    }
+    QList<std::function<float()>> sizes;
+    QList<QWidget*> widgets;
+};
+
+class SizeToFitCounter : public scaleableSegmentedControl {
+public:
+    using scaleableSegmentedControl::scaleableSegmentedControl;
+    void sizeToFit() override
+    {
+        ++fits;
+        scaleableSegmentedControl::sizeToFit();
+    }
+    int fits = 0;
+};
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        kit::Registries::targetTextSize = 12;
+        warnings.clear();
+    }
+
+    void textSizeFollowsTargetAndHeight_data();
+    void textSizeFollowsTargetAndHeight();
+    void designSizeIsDrawnInPixels();
+    void textSizeIgnoresWidth();
+    void canvasKeepsAspectRatio_data();
+    void canvasKeepsAspectRatio();
+    void segmentsShareTheWidthEvenly();
+    void noSegmentsStillFits();
+    void segmentClickSelectsAndActs();
+    void progressBarKeepsWhatItIsGiven_data();
+    void progressBarKeepsWhatItIsGiven();
+    void comboBoxStartsWithNoRowChosen();
+    void popupMenuStartsWithNoRowChosen();
+    void textAreaAppendsAsIs();
+    void tabPanelChangesOnCodeSelection();
+    void labelReportsMouseDown();
+};
+
+void ControlsTest::textSizeFollowsTargetAndHeight_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<float>("textSize");
+    QTest::addColumn<float>("labelSize");
+    QTest::newRow("opening size") << 12 << 540 << 12.0f << 11.0f;
+    QTest::newRow("taller") << 12 << 600 << 13.333333f << 12.0f;
+    QTest::newRow("target 1") << 1 << 540 << 1.0f << 0.0f;
+    QTest::newRow("target 0") << 0 << 540 << 0.0f << -1.0f;
+    QTest::newRow("target -1") << -1 << 540 << -1.0f << -2.0f;
+}
+
+void ControlsTest::textSizeFollowsTargetAndHeight()
+{
+    QFETCH(int, target);
+    QFETCH(int, height);
+    QFETCH(float, textSize);
+    QFETCH(float, labelSize);
+    auto window = makeWindow(720, 540);
+    TextControls controls(window->content());
+    auto* label = new ScaleableLabel(window->content());
+    label->setGeometry(300, 10, 100, 20);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 720, height));
+
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+    kit::Registries::targetTextSize = target;
+    kit::Registries::scaleAll(*window);
+    for (QWidget* widget : std::as_const(controls.widgets))
+        widget->repaint();
+    label->repaint();
+    qInstallMessageHandler(previous);
+
+    for (int i = 0; i < controls.sizes.size(); ++i)
+        QCOMPARE(controls.sizes.at(i)(), textSize);
+    QCOMPARE(label->textSize(), labelSize);
+    QCOMPARE(warnings, QStringList());
+    // What is drawn is never below one pixel.
+    QCOMPARE(label->font().pixelSize(), qMax(1, int(labelSize)));
+}
+
+void ControlsTest::designSizeIsDrawnInPixels()
+{
+    auto window = makeWindow(720, 540);
+    auto* button = new ScaleablePushButton(window->content());
+    button->setGeometry(10, 10, 100, 24);
+    auto* label = new ScaleableLabel(window->content());
+    label->setGeometry(10, 50, 100, 20);
+    QVERIFY(openWindow(*window));
+
+    QCOMPARE(QFontInfo(button->font()).pixelSize(), 12);
+    QCOMPARE(label->font().pixelSize(), 11);
+}
+
+void ControlsTest::textSizeIgnoresWidth()
+{
+    auto window = makeWindow(720, 540);
+    auto* button = new ScaleablePushButton(window->content());
+    button->setGeometry(360, 100, 180, 24);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 1440, 540));
+    QCOMPARE(button->geometry(), QRect(720, 100, 360, 24));
+    QCOMPARE(button->textSize(), 12.0f);
+}
+
+void ControlsTest::canvasKeepsAspectRatio_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("wider, height kept") << QSize(1440, 540) << QRect(720, 270, 180, 100);
+    QTest::newRow("same aspect ratio") << QSize(1440, 1080) << QRect(720, 540, 360, 200);
+    QTest::newRow("taller than wide") << QSize(1080, 1080) << QRect(540, 540, 270, 150);
+    QTest::newRow("opening size") << QSize(720, 540) << QRect(360, 270, 180, 100);
+}
+
+void ControlsTest::canvasKeepsAspectRatio()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    auto window = makeWindow(720, 540);
+    auto* canvas = new scaleableCanvas(window->content());
+    canvas->setGeometry(360, 270, 180, 100);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 900, 700));
+    QVERIFY(resizeWindow(*window, size.width(), size.height()));
+    QCOMPARE(canvas->geometry(), expected);
+}
+
+void ControlsTest::segmentsShareTheWidthEvenly()
+{
+    auto window = makeWindow(720, 540);
+    auto* control = new SizeToFitCounter(window->content());
+    control->appendSegment(QStringLiteral("On"), 40, true);
+    control->appendSegment(QStringLiteral("Off"), 80);
+    control->setGeometry(100, 100, 125, 24);
+    QVERIFY(openWindow(*window));
+    control->fits = 0;
+
+    QVERIFY(resizeWindow(*window, 1440, 540));
+    QCOMPARE(control->segmentWidth(0), 125);
+    QCOMPARE(control->segmentWidth(1), 125);
+    QCOMPARE(control->fits, 2);
+    QCOMPARE(control->geometry(), QRect(200, 100, 250, 24));
+}
+
+void ControlsTest::noSegmentsStillFits()
+{
+    auto window = makeWindow(720, 540);
+    auto* control = new SizeToFitCounter(window->content());
+    control->setGeometry(100, 100, 120, 24);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(control->fits, 1);
+    QCOMPARE(control->segmentCount(), 0);
+}
+
+void ControlsTest::segmentClickSelectsAndActs()
+{
+    auto window = makeWindow(720, 540);
+    auto* control = new scaleableSegmentedControl(window->content());
+    control->appendSegment(QStringLiteral("0.1 mm"), 50);
+    control->appendSegment(QStringLiteral("1 mm"), 50, true);
+    control->appendSegment(QStringLiteral("10 mm"), 50);
+    control->setGeometry(10, 10, 150, 24);
+    QVERIFY(openWindow(*window));
+    QSignalSpy action(control, &scaleableSegmentedControl::Action);
+
+    QWidget* third = control->childAt(QPoint(125, 12));
+    QVERIFY(third);
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(action.count(), 1);
+    QCOMPARE(action.at(0).at(0).toInt(), 2);
+    QVERIFY(control->isSegmentSelected(2));
+    QVERIFY(!control->isSegmentSelected(1));
+}
+
+void ControlsTest::progressBarKeepsWhatItIsGiven_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("no target yet") << 0 << 0;
+    QTest::newRow("above the maximum") << 250 << 70;
+    QTest::newRow("inside") << 35 << 70;
+    QTest::newRow("below zero") << -5 << 70;
+}
+
+void ControlsTest::progressBarKeepsWhatItIsGiven()
+{
+    QFETCH(int, value);
+    QFETCH(int, maximum);
+    auto window = makeWindow(720, 540);
+    auto* bar = new scaleableProgressBar(window->content());
+    bar->setGeometry(10, 10, 200, 16);
+    QVERIFY(openWindow(*window));
+
+    const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
+    bar->setMaximum(maximum);
+    bar->setValue(value);
+    bar->repaint();
+    qInstallMessageHandler(previous);
+    QCOMPARE(bar->value(), value);
+    QCOMPARE(bar->maximum(), maximum);
+    QCOMPARE(warnings, QStringList());
+}
+
+void ControlsTest::comboBoxStartsWithNoRowChosen()
+{
+    auto window = makeWindow(720, 540);
+    auto* combo = new scaleableComboBox(window->content());
+    QSignalSpy changed(combo, &scaleableComboBox::TextChanged);
+    combo->addRow(QStringLiteral("0"));
+    combo->addRow(QStringLiteral("70"));
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->currentText(), QString());
+    QCOMPARE(changed.count(), 0);
+
+    QVERIFY(openWindow(*window));
+    QTest::keyClicks(combo, QStringLiteral("11"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(combo->currentText(), QStringLiteral("11"));
+}
+
+void ControlsTest::popupMenuStartsWithNoRowChosen()
+{
+    scaleablePopupMenu popup(nullptr);
+    popup.addRow(QStringLiteral("1"));
+    popup.addRow(QStringLiteral("2"));
+    QCOMPARE(popup.currentIndex(), -1);
+    popup.setCurrentIndex(1);
+    popup.addRow(QStringLiteral("3"));
+    QCOMPARE(popup.currentIndex(), 1);
+}
+
+void ControlsTest::textAreaAppendsAsIs()
+{
+    scaleableTextArea area(nullptr);
+    area.appendText(QStringLiteral("Sent: M105"));
+    area.appendText(QStringLiteral("\nok"));
+    area.appendText(QStringLiteral(" T:20.0"));
+    QCOMPARE(area.toPlainText(), QStringLiteral("Sent: M105\nok T:20.0"));
+}
+
+void ControlsTest::tabPanelChangesOnCodeSelection()
+{
+    scaleableTabPanel tabs(nullptr);
+    tabs.appendTab(QStringLiteral("Get Started"));
+    tabs.appendTab(QStringLiteral("Print"));
+    QSignalSpy change(&tabs, &scaleableTabPanel::Change);
+    tabs.setValue(1);
+    QCOMPARE(change.count(), 1);
+    QCOMPARE(tabs.value(), 1);
+    tabs.setValue(1);
+    QCOMPARE(change.count(), 1);
+}
+
+void ControlsTest::labelReportsMouseDown()
+{
+    auto window = makeWindow(720, 540);
+    auto* label = new ScaleableLabel(window->content());
+    label->setGeometry(10, 10, 100, 20);
+    label->setText(QStringLiteral("Step 2"));
+    QVERIFY(openWindow(*window));
+    QSignalSpy down(label, &ScaleableLabel::MouseDown);
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(7, 5));
+    QCOMPARE(down.count(), 1);
+    QCOMPARE(down.at(0).at(0).toInt(), 7);
+    QCOMPARE(down.at(0).at(1).toInt(), 5);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "tst_controls.moc"

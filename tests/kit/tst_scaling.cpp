@@ -1,0 +1,178 @@
+#include "ui/kit/Registries.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableContainerControl.h"
+#include "ui/kit/scaleableWindow.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A button that counts the passes that reach it.
+class CountingButton : public ScaleablePushButton {
+public:
+    using ScaleablePushButton::ScaleablePushButton;
+    void scale(scaleableWindow& window) override
+    {
+        ++passes;
+        ScaleablePushButton::scale(window);
+    }
+    int passes = 0;
+};
+
+std::unique_ptr<scaleableWindow> makeWindow(int width, int height)
+{
+    auto window = std::make_unique<scaleableWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setDesignSize(width, height);
+    return window;
+}
+
+bool openWindow(scaleableWindow& window)
+{
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+bool resizeWindow(scaleableWindow& window, int width, int height)
+{
+    window.resize(width, height);
+    return QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; });
+}
+
+} // namespace
+
+class ScalingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { kit::Registries::targetTextSize = 12; }
+
+    void containerFollowsWindowSize_data();
+    void containerFollowsWindowSize();
+    void designGeometryStaysAsRecordedAtOpen();
+    void openRunsOnePassAndResizeTwo();
+    void resizeBeforeOpenIsIgnored();
+    void passForOneWindowLeavesAnotherAlone();
+    void nestedContainerScalesByTopLevelWindow();
+    void atOpeningSizeNothingMoves();
+};
+
+void ScalingTest::containerFollowsWindowSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("doubled") << QSize(1440, 1080) << QRect(372, 96, 1020, 800);
+    QTest::newRow("wider only") << QSize(1000, 540) << QRect(258, 48, 708, 400);
+    QTest::newRow("opening size") << QSize(720, 540) << QRect(186, 48, 510, 400);
+}
+
+void ScalingTest::containerFollowsWindowSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    auto window = makeWindow(720, 540);
+    auto* container = new scaleableContainerControl(window->content());
+    container->setGeometry(186, 48, 510, 400);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(window->compiledWidth, 720);
+    QCOMPARE(window->compiledHeight, 540);
+
+    // Go elsewhere first, so the opening-size row shows the way back.
+    QVERIFY(resizeWindow(*window, 900, 700));
+    QVERIFY(resizeWindow(*window, size.width(), size.height()));
+    QCOMPARE(container->geometry(), expected);
+}
+
+void ScalingTest::designGeometryStaysAsRecordedAtOpen()
+{
+    auto window = makeWindow(720, 540);
+    auto* container = new scaleableContainerControl(window->content());
+    container->setGeometry(186, 48, 510, 400);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 1440, 1080));
+    QVERIFY(resizeWindow(*window, 1000, 540));
+
+    QCOMPARE(window->compiledWidth, 720);
+    QCOMPARE(window->compiledHeight, 540);
+    QCOMPARE(QRect(container->compiledLeft, container->compiledTop, container->compiledWidth,
+                 container->compiledHeight),
+        QRect(186, 48, 510, 400));
+}
+
+void ScalingTest::openRunsOnePassAndResizeTwo()
+{
+    auto window = makeWindow(720, 540);
+    auto* button = new CountingButton(window->content());
+    button->setGeometry(10, 10, 80, 20);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(button->passes, 1);
+
+    button->passes = 0;
+    QVERIFY(resizeWindow(*window, 800, 600));
+    QCOMPARE(button->passes, 2);
+}
+
+void ScalingTest::resizeBeforeOpenIsIgnored()
+{
+    auto window = makeWindow(720, 540);
+    auto* button = new CountingButton(window->content());
+    button->setGeometry(10, 10, 80, 20);
+    window->resize(800, 600);
+    QCOMPARE(button->passes, 0);
+    QCOMPARE(window->compiledWidth, 0);
+
+    // A pass asked for before the size is recorded divides by nothing.
+    kit::Registries::scaleAll(*window);
+    QCOMPARE(button->passes, 0);
+    QCOMPARE(button->geometry(), QRect(10, 10, 80, 20));
+}
+
+void ScalingTest::passForOneWindowLeavesAnotherAlone()
+{
+    auto first = makeWindow(720, 540);
+    auto* firstButton = new CountingButton(first->content());
+    firstButton->setGeometry(100, 100, 80, 20);
+    auto second = makeWindow(720, 540);
+    auto* secondButton = new CountingButton(second->content());
+    secondButton->setGeometry(100, 100, 80, 20);
+    QVERIFY(openWindow(*first));
+    QVERIFY(openWindow(*second));
+    firstButton->passes = 0;
+    secondButton->passes = 0;
+
+    QVERIFY(resizeWindow(*second, 1440, 1080));
+    QCOMPARE(secondButton->geometry(), QRect(200, 200, 160, 40));
+    QCOMPARE(secondButton->passes, 2);
+    QCOMPARE(firstButton->geometry(), QRect(100, 100, 80, 20));
+    QCOMPARE(firstButton->passes, 0);
+    QCOMPARE(firstButton->textSize(), 12.0f);
+}
+
+void ScalingTest::nestedContainerScalesByTopLevelWindow()
+{
+    auto window = makeWindow(720, 540);
+    auto* outer = new scaleableContainerControl(window->content());
+    outer->setGeometry(186, 48, 510, 400);
+    auto* inner = new scaleableContainerControl(outer);
+    inner->setGeometry(20, 30, 100, 50);
+    auto* button = new ScaleablePushButton(inner);
+    button->setGeometry(5, 6, 40, 20);
+    QVERIFY(openWindow(*window));
+
+    QVERIFY(resizeWindow(*window, 1440, 1080));
+    QCOMPARE(inner->geometry(), QRect(40, 60, 200, 100));
+    QCOMPARE(button->geometry(), QRect(10, 12, 80, 40));
+}
+
+void ScalingTest::atOpeningSizeNothingMoves()
+{
+    // 13 / 720 * 720 is a hair below 13 in double precision.
+    auto window = makeWindow(720, 540);
+    auto* button = new ScaleablePushButton(window->content());
+    button->setGeometry(13, 61, 7, 13);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(button->geometry(), QRect(13, 61, 7, 13));
+}
+
+QTEST_MAIN(ScalingTest)
+#include "tst_scaling.moc"
