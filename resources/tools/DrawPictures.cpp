@@ -1,0 +1,371 @@
+// Draws the application's pictures: the printer seen for each axis, the jog
+// arrows and the two connection status icons. Run it with the folder to write
+// the PNG files into; resources/make-pictures.sh builds and runs it.
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+#include <QTransform>
+#include <cmath>
+
+namespace {
+
+const QColor frameColor(74, 80, 88);
+const QColor frameEdge(44, 48, 54);
+const QColor baseColor(52, 56, 62);
+const QColor railColor(176, 184, 192);
+const QColor headColor(92, 104, 118);
+const QColor fanColor(200, 206, 212);
+const QColor nozzleColor(201, 160, 39);
+const QColor bedColor(150, 160, 170);
+const QColor bedTopColor(40, 40, 44);
+const QColor printColor(74, 144, 217);
+const QColor spoolColor(110, 118, 128);
+const QColor filamentColor(74, 144, 217);
+const QColor axisColor(245, 130, 0);
+const QColor axisEdge(170, 80, 0);
+
+QImage canvas(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void box(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 2)
+{
+    p.setPen(QPen(frameEdge, 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(r, radius, radius);
+}
+
+// A double arrow from a to b; the white rim keeps it readable over the frame.
+void doubleArrow(QPainter& p, QPointF a, QPointF b)
+{
+    const qreal length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const qreal shaft = 5, headLength = 22, headHalf = 14;
+    QPainterPath arrow;
+    arrow.moveTo(0, 0);
+    arrow.lineTo(headLength, -headHalf);
+    arrow.lineTo(headLength, -shaft);
+    arrow.lineTo(length - headLength, -shaft);
+    arrow.lineTo(length - headLength, -headHalf);
+    arrow.lineTo(length, 0);
+    arrow.lineTo(length - headLength, headHalf);
+    arrow.lineTo(length - headLength, shaft);
+    arrow.lineTo(headLength, shaft);
+    arrow.lineTo(headLength, headHalf);
+    arrow.closeSubpath();
+
+    QTransform t;
+    t.translate(a.x(), a.y());
+    t.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
+    const QPainterPath placed = t.map(arrow);
+
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(placed);
+    p.setPen(QPen(axisEdge, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(axisColor);
+    p.drawPath(placed);
+}
+
+// The axis letter drawn as strokes, so the result does not depend on the
+// fonts of the machine that runs this program. centre and height in pixels.
+void axisLetter(QPainter& p, char letter, QPointF centre, qreal height)
+{
+    const qreal w = height * 0.8 / 2, h = height / 2;
+    const qreal l = centre.x() - w, r = centre.x() + w, t = centre.y() - h, b = centre.y() + h;
+    QPainterPath path;
+    switch (letter) {
+    case 'X':
+        path.moveTo(l, t);
+        path.lineTo(r, b);
+        path.moveTo(r, t);
+        path.lineTo(l, b);
+        break;
+    case 'Y':
+        path.moveTo(l, t);
+        path.lineTo(centre);
+        path.lineTo(r, t);
+        path.moveTo(centre);
+        path.lineTo(centre.x(), b);
+        break;
+    case 'Z':
+        path.moveTo(l, t);
+        path.lineTo(r, t);
+        path.lineTo(l, b);
+        path.lineTo(r, b);
+        break;
+    }
+    const qreal stroke = height * 0.2;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, stroke + 6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+    p.setPen(QPen(axisColor, stroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawPath(path);
+}
+
+// Where the parts of the printer sit in a front view.
+struct FrontLayout {
+    qreal left; // outer edge of the left upright
+    qreal right; // outer edge of the right upright
+    qreal top;
+    qreal baseTop;
+    qreal gantryY; // centre of the X rails
+    qreal headX; // centre of the print head
+    qreal bedY; // top of the build platform
+};
+
+void printHead(QPainter& p, qreal cx, qreal railY)
+{
+    const QRectF body(cx - 22, railY - 20, 44, 40);
+    box(p, body, headColor, 5);
+    p.setPen(QPen(frameEdge, 1.2));
+    p.setBrush(fanColor);
+    p.drawEllipse(body.center(), 12, 12);
+    p.setPen(QPen(frameEdge, 1.5));
+    p.drawLine(body.center() - QPointF(8, 0), body.center() + QPointF(8, 0));
+    p.drawLine(body.center() - QPointF(0, 8), body.center() + QPointF(0, 8));
+    const qreal heaterTop = body.bottom();
+    box(p, QRectF(cx - 9, heaterTop, 18, 9), QColor(170, 60, 50), 1);
+    QPolygonF nozzle;
+    nozzle << QPointF(cx - 6, heaterTop + 9) << QPointF(cx + 6, heaterTop + 9) << QPointF(cx, heaterTop + 18);
+    p.setPen(QPen(frameEdge, 1.2));
+    p.setBrush(nozzleColor);
+    p.drawPolygon(nozzle);
+}
+
+void printedPart(QPainter& p, qreal cx, qreal bedY, qreal width, qreal height)
+{
+    const QRectF part(cx - width / 2, bedY - height, width, height);
+    p.setPen(QPen(printColor.darker(140), 1.2));
+    p.setBrush(printColor);
+    p.drawRect(part);
+    p.setPen(QPen(printColor.lighter(130), 1));
+    for (qreal y = part.top() + 4; y < part.bottom() - 1; y += 4)
+        p.drawLine(QPointF(part.left() + 1.5, y), QPointF(part.right() - 1.5, y));
+}
+
+void base(QPainter& p, qreal left, qreal right, qreal top, qreal bottom)
+{
+    box(p, QRectF(left, top, right - left, bottom - top), baseColor, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(frameEdge);
+    p.drawRect(QRectF(left + 12, bottom, 16, 4));
+    p.drawRect(QRectF(right - 28, bottom, 16, 4));
+}
+
+void frontView(QPainter& p, const FrontLayout& f)
+{
+    const qreal post = 14;
+    base(p, f.left - 10, f.right + 10, f.baseTop, f.baseTop + 20);
+
+    // Build platform on its carriage.
+    const qreal bedLeft = f.left + post + 12, bedRight = f.right - post - 12;
+    const qreal cx = (f.left + f.right) / 2;
+    box(p, QRectF(cx - 30, f.bedY + 9, 60, f.baseTop - f.bedY - 9), frameColor, 1);
+    box(p, QRectF(bedLeft, f.bedY, bedRight - bedLeft, 9), bedColor, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRect(QRectF(bedLeft + 1, f.bedY + 0.5, bedRight - bedLeft - 2, 2.5));
+    printedPart(p, cx, f.bedY, 30, 22);
+
+    // Frame: two uprights and the top bar, with the Z lead screws inside.
+    p.setPen(QPen(railColor.darker(115), 2));
+    for (qreal x : { f.left + post + 5, f.right - post - 5 })
+        p.drawLine(QPointF(x, f.top + post), QPointF(x, f.baseTop));
+    box(p, QRectF(f.left, f.top, post, f.baseTop - f.top), frameColor);
+    box(p, QRectF(f.right - post, f.top, post, f.baseTop - f.top), frameColor);
+    box(p, QRectF(f.left, f.top, f.right - f.left, post), frameColor);
+
+    // X gantry: two rails between the end blocks that ride on the uprights.
+    p.setPen(QPen(railColor.darker(140), 1));
+    p.setBrush(railColor);
+    for (qreal dy : { -7.0, 5.0 })
+        p.drawRect(QRectF(f.left + post, f.gantryY + dy, f.right - f.left - 2 * post, 3));
+    box(p, QRectF(f.left + post - 4, f.gantryY - 14, 16, 28), headColor, 2);
+    box(p, QRectF(f.right - post - 12, f.gantryY - 14, 16, 28), headColor, 2);
+    printHead(p, f.headX, f.gantryY);
+}
+
+QImage viewX()
+{
+    QImage image = canvas(250, 268);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const FrontLayout f { 22, 228, 8, 238, 150, 150, 210 };
+    frontView(p, f);
+    doubleArrow(p, QPointF(52, 68), QPointF(198, 68));
+    axisLetter(p, 'X', QPointF(125, 40), 18);
+    return image;
+}
+
+QImage viewZ()
+{
+    QImage image = canvas(250, 268);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const FrontLayout f { 14, 196, 8, 238, 96, 70, 206 };
+    frontView(p, f);
+    doubleArrow(p, QPointF(146, 30), QPointF(146, 180));
+    axisLetter(p, 'Z', QPointF(178, 40), 24);
+    return image;
+}
+
+// Seen from the right-hand side: the front of the printer faces left, the
+// build platform slides front to back under the gantry, the spool hangs at
+// the back.
+QImage viewY()
+{
+    QImage image = canvas(250, 268);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const qreal baseTop = 238, post = 16, postX = 96, top = 8, bedY = 206;
+    base(p, 8, 196, baseTop, baseTop + 20);
+
+    // The upright seen edge-on; the platform slides through the frame, so it
+    // is drawn in front to keep its outline whole.
+    box(p, QRectF(postX, top, post, baseTop - top), frameColor);
+
+    // Y rails on the base and the platform riding on them.
+    p.setPen(QPen(railColor.darker(140), 1));
+    p.setBrush(railColor);
+    p.drawRect(QRectF(14, baseTop - 6, 176, 4));
+    box(p, QRectF(40, bedY + 9, 100, baseTop - 6 - bedY - 9), frameColor, 1);
+    box(p, QRectF(24, bedY, 132, 9), bedColor, 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRect(QRectF(25, bedY + 0.5, 130, 2.5));
+    printedPart(p, 90, bedY, 30, 22);
+
+    // The spool holder at the back of the upright.
+    box(p, QRectF(postX + post, 34, 42, 8), frameColor, 1);
+    const QPointF hub(postX + post + 48, 58);
+    p.setPen(QPen(frameEdge, 1.5));
+    p.setBrush(spoolColor);
+    p.drawEllipse(hub, 30, 30);
+    p.setBrush(filamentColor);
+    p.drawEllipse(hub, 22, 22);
+    p.setBrush(spoolColor.lighter(140));
+    p.drawEllipse(hub, 7, 7);
+    QPainterPath filament;
+    filament.moveTo(hub + QPointF(-18, 12));
+    filament.cubicTo(hub + QPointF(-40, 60), QPointF(postX + 40, 70), QPointF(postX + 8, 86));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(filamentColor, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(filament);
+
+    // The gantry end block and the head, both seen from the side.
+    const qreal railY = 110;
+    box(p, QRectF(postX - 4, railY - 16, post + 8, 32), headColor, 2);
+    const qreal cx = postX + post / 2 - 10;
+    box(p, QRectF(cx - 20, railY - 20, 40, 40), headColor, 5);
+    p.setPen(QPen(frameEdge, 1.2));
+    p.setBrush(railColor);
+    p.drawEllipse(QPointF(postX + post / 2, railY - 6), 3, 3);
+    p.drawEllipse(QPointF(postX + post / 2, railY + 6), 3, 3);
+    box(p, QRectF(cx - 9, railY + 20, 18, 9), QColor(170, 60, 50), 1);
+    QPolygonF nozzle;
+    nozzle << QPointF(cx - 6, railY + 29) << QPointF(cx + 6, railY + 29) << QPointF(cx, railY + 38);
+    p.setBrush(nozzleColor);
+    p.drawPolygon(nozzle);
+
+    doubleArrow(p, QPointF(16, 170), QPointF(180, 170));
+    axisLetter(p, 'Y', QPointF(30, 134), 24);
+    return image;
+}
+
+// A solid arrow for the 48 x 48 jog button icon, pointing right before it is
+// turned by angle degrees.
+QImage jogArrow(qreal angle)
+{
+    QImage image = canvas(48, 48);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(24, 24);
+    p.rotate(angle);
+    QPolygonF arrow;
+    arrow << QPointF(-17, -6) << QPointF(2, -6) << QPointF(2, -16) << QPointF(19, 0) << QPointF(2, 16)
+          << QPointF(2, 6) << QPointF(-17, 6);
+    p.setPen(QPen(QColor(64, 64, 64), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(64, 64, 64));
+    p.drawPolygon(arrow);
+    return image;
+}
+
+QImage statusOk()
+{
+    QImage image = canvas(40, 40);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(30, 120, 50), 1.5));
+    p.setBrush(QColor(46, 160, 68));
+    p.drawEllipse(QPointF(20, 20), 18.5, 18.5);
+    QPainterPath tick;
+    tick.moveTo(11, 20.5);
+    tick.lineTo(17.5, 27);
+    tick.lineTo(29, 13.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    return image;
+}
+
+QImage statusWarn()
+{
+    QImage image = canvas(40, 40);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF triangle;
+    triangle << QPointF(20, 3) << QPointF(38, 36) << QPointF(2, 36);
+    p.setPen(QPen(QColor(200, 130, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 178, 30));
+    p.drawPolygon(triangle);
+    const QColor mark(40, 40, 40);
+    p.setPen(QPen(mark, 4.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 14), QPointF(20, 25));
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    p.drawEllipse(QPointF(20, 31), 2.6, 2.6);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc != 2) {
+        err << "usage: DrawPictures <output folder>\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const struct {
+        const char* name;
+        QImage image;
+    } pictures[] = {
+        { "TarvoViewX.png", viewX() },
+        { "TarvoViewY.png", viewY() },
+        { "TarvoViewZ.png", viewZ() },
+        { "ArrowLeft.png", jogArrow(180) },
+        { "ArrowRight.png", jogArrow(0) },
+        { "ArrowUp.png", jogArrow(-90) },
+        { "ArrowDown.png", jogArrow(90) },
+        { "Status-Icon-OK.png", statusOk() },
+        { "Status-Icon-Warn.png", statusWarn() },
+    };
+    for (const auto& picture : pictures) {
+        const QString path = out.filePath(QString::fromLatin1(picture.name));
+        if (!picture.image.save(path, "PNG")) {
+            err << "cannot write " << path << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}

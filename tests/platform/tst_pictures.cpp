@@ -1,0 +1,73 @@
+#include "platform/Pictures.h"
+
+#include <QPainter>
+#include <QTest>
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void everyPictureLoads_data();
+    void everyPictureLoads();
+    void aPictureIsLoadedOnce();
+    void aMissingPictureDrawsNothing();
+};
+
+void TestPictures::everyPictureLoads_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QSize>("minimumSize");
+    const QSize printer(250, 268), arrow(24, 24), status(40, 40);
+    QTest::newRow("printer, X axis") << "TarvoViewX.png" << printer;
+    QTest::newRow("printer, Y axis") << "TarvoViewY.png" << printer;
+    QTest::newRow("printer, Z axis") << "TarvoViewZ.png" << printer;
+    QTest::newRow("arrow left") << "ArrowLeft.png" << arrow;
+    QTest::newRow("arrow right") << "ArrowRight.png" << arrow;
+    QTest::newRow("arrow up") << "ArrowUp.png" << arrow;
+    QTest::newRow("arrow down") << "ArrowDown.png" << arrow;
+    QTest::newRow("status connected") << "Status-Icon-OK.png" << status;
+    QTest::newRow("status not connected") << "Status-Icon-Warn.png" << status;
+}
+
+void TestPictures::everyPictureLoads()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QSize, minimumSize);
+    const QPixmap& pixmap = platform::picture(fileName);
+    QVERIFY(!pixmap.isNull());
+    QVERIFY2(pixmap.width() >= minimumSize.width() && pixmap.height() >= minimumSize.height(),
+        qPrintable(QStringLiteral("%1 x %2").arg(pixmap.width()).arg(pixmap.height())));
+
+    // The drawn part of each picture is not empty: its source area holds some opaque pixels.
+    const QImage image = pixmap.toImage().copy(QRect(QPoint(0, 0), minimumSize));
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y)
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = qAlpha(image.pixel(x, y)) == 255 && image.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(drawn);
+}
+
+void TestPictures::aPictureIsLoadedOnce()
+{
+    const QPixmap& first = platform::picture(QStringLiteral("ArrowUp.png"));
+    const QPixmap& second = platform::picture(QStringLiteral("ArrowUp.png"));
+    QCOMPARE(&first, &second);
+    QCOMPARE(first.cacheKey(), second.cacheKey());
+}
+
+void TestPictures::aMissingPictureDrawsNothing()
+{
+    const QPixmap& missing = platform::picture(QStringLiteral("NoSuchPicture.png"));
+    QVERIFY(missing.isNull());
+
+    QImage canvas(125, 134, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    const QImage before = canvas;
+    {
+        QPainter painter(&canvas);
+        painter.drawPixmap(QRectF(0, 0, 125, 134), missing, QRectF(0, 0, 250, 268));
+    }
+    QCOMPARE(canvas, before);
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
