@@ -9,6 +9,7 @@ namespace {
 // Kept as a child of its window so that the bindings live exactly as long as
 // the window does.
 class MenuHandlerTable : public QObject {
+    Q_OBJECT
 public:
     explicit MenuHandlerTable(QObject* parent)
         : QObject(parent)
@@ -57,3 +58,5 @@ bool MenuRouter::route(const QString& itemName, int index)
     const Handler handler = it.value();
     return handler(index);
 }
+
+#include "MenuRouter.moc"
