@@ -1,15 +1,56 @@
 #include "link/Globals.h"
+#include "link/PrinterLink.h"
+#include "platform/Clock.h"
 
 namespace Globals {
 
+namespace {
+bool passesLevelFilter(const QString& text)
+{
+    const auto holds
+        = [&text](const char* word) { return text.contains(QLatin1String(word), Qt::CaseInsensitive); };
+    switch (loggingLevel) {
+    case 1:
+        return holds("Sent");
+    case 2:
+        return holds("Sent") || holds("Received");
+    case 3:
+        return holds("Sent") || holds("Received") || holds("User");
+    case 4:
+    case 5:
+    case 6:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void prepLog(const QString& text)
 {
-    Q_UNUSED(text);
+    if (!passesLevelFilter(text))
+        return;
+    doLog(text);
+    if (loggingLevel == 5)
+        PrinterLink::instance().view().setText(LinkView::Item::LogLabel, text);
 }
 
 void doLog(const QString& text)
 {
-    Q_UNUSED(text);
+    QString entry = platform::longTimeOfDay() + QLatin1Char(' ') + text;
+    // A text that brings line feeds of its own keeps them as they are, even
+    // when none of them ends it.
+    if (!entry.contains(QLatin1Char('\n')))
+        entry += QLatin1Char('\n');
+
+    if (logArray.size() < logArrayMaxSize)
+        logArray.append(entry);
+    else
+        logArray[logArrayPosition] = entry;
+
+    ++logArrayPosition;
+    if (logArrayPosition >= logArrayMaxSize)
+        logArrayPosition = 0;
 }
 
 } // namespace Globals

@@ -1,7 +1,79 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "platform/DebugLog.h"
+#include "platform/Numbers.h"
+#include "platform/SerialPortList.h"
 
 namespace Globals {
+
+namespace {
+
+constexpr int printerBaudRate = 115200;
+
+// The printer's USB interface is listed as usbmodem… or usbserial-… on
+// macOS. Linux names a USB modem-class device (the same printer) ttyACM…
+// and a USB serial converter ttyUSB….
+bool mayBeThePrinter(const QString& name)
+{
+    return name.contains(QLatin1String("USB"), Qt::CaseInsensitive)
+        || name.contains(QLatin1String("modem"), Qt::CaseInsensitive)
+#ifdef Q_OS_LINUX
+        || name.contains(QLatin1String("ACM"), Qt::CaseInsensitive)
+#endif
+        ;
+}
+
+void runConnectionSteps()
+{
+    PrinterLink& link = PrinterLink::instance();
+    LinkView& view = link.view();
+
+    view.setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo connected"));
+    view.refreshAndCloseConnectionWindow();
+    link.MonitorTimer().setMode(platform::Timer::Mode::Multiple);
+    view.refreshStatusIndicator();
+
+    // A printer that goes quiet right after its start-up line is caught as
+    // well; the reply parser cancels this once it has handled that line.
+    platform::Timer& timeout = link.TimeoutTimer();
+    timeout.setPeriod(3000);
+    timeout.setEnabled(true);
+    timeout.setMode(platform::Timer::Mode::Single);
+
+    if (PortConnected < 0) {
+        link.showMessage(QStringLiteral("Connected!"));
+    } else {
+        // Names the port that is open now, which a manual connection after
+        // a scan may have changed.
+        link.showMessage(QStringLiteral("Connected to Port: ") + link.Serial1().portName() + QStringLiteral(" !"));
+        link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
+    }
+
+    view.setEnabled(LinkView::Item::NextButton, true);
+    flagPrinting = false;
+    view.refreshStatusIndicator();
+}
+
+void runDisconnectionSteps()
+{
+    PrinterLink& link = PrinterLink::instance();
+    LinkView& view = link.view();
+
+    view.setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo not yet connected."));
+    link.MonitorTimer().setMode(platform::Timer::Mode::Off);
+    link.MonitorTimer().setPeriod(2000);
+    lastUpdateSent = 0;
+    link.TimeoutTimer().setMode(platform::Timer::Mode::Off);
+    link.TimeoutTimer().setPeriod(10000);
+    link.Serial1().close();
+    view.refreshStatusIndicator();
+    link.Serial1().setDTR(false);
+    // Runs while the flag is already False, so the reset sends nothing.
+    view.resetOneScreen();
+    view.refreshStatusIndicator();
+}
+
+} // namespace
 
 bool flagCommPortReady()
 {
@@ -11,15 +83,126 @@ bool flagCommPortReady()
 void setFlagCommPortReady(bool ready)
 {
     mflagCommPortReady = ready;
+    if (ready)
+        runConnectionSteps();
+    else
+        runDisconnectionSteps();
 }
 
-void autoConnect() {}
-void attemptConnection() {}
-void TimeoutTimer_Action() {}
-void AutoConnectionTimer_Action() {}
+void autoConnect()
+{
+    PrinterLink& link = PrinterLink::instance();
+    // A manual attempt still waiting for "start" is given up: its port is
+    // closed and its time-out must not drop a port the scan opens.
+    if (!flagCommPortReady() && link.Serial1().isOpen()) {
+        link.Serial1().close();
+        link.TimeoutTimer().setMode(platform::Timer::Mode::Off);
+    }
+    PortBeingTried = 0;
+    NumberOfPorts = int(platform::serialPorts().size()) - 1;
+    attemptConnection();
+}
+
+void attemptConnection()
+{
+    PrinterLink& link = PrinterLink::instance();
+    SerialPort& port = link.Serial1();
+    // Read afresh: ports may have gone since the scan counted them.
+    const QList<platform::SerialPortEntry> ports = platform::serialPorts();
+
+    // Ports that are skipped or fail to open are passed over at once; the
+    // scan only waits on a port that opened.
+    for (;;) {
+        if (NumberOfPorts < 0 || NumberOfPorts < PortBeingTried || PortBeingTried < 0
+            || PortBeingTried >= ports.size()) {
+            link.showMessage(
+                QStringLiteral("No ports available, or all ports tried - please try a manual connection."));
+            return;
+        }
+        const platform::SerialPortEntry entry = ports.at(PortBeingTried);
+        if (mayBeThePrinter(entry.name)) {
+            port.setDTR(true);
+            port.setPort(entry.name, entry.systemLocation);
+            port.setBaudRate(printerBaudRate);
+            platform::debugLog(platform::numberText(PortBeingTried) + QStringLiteral(" - portbeingtried"));
+            platform::debugLog(entry.name);
+            if (port.open()) {
+                // The printer answers with its start-up line when the port
+                // opens; this is how long it is given.
+                link.AutoConnectionTimer().setMode(platform::Timer::Mode::Single);
+                link.AutoConnectionTimer().setPeriod(2500);
+                PortConnected = PortBeingTried;
+                ++PortBeingTried;
+                return;
+            }
+        }
+        ++PortBeingTried;
+        port.setDTR(false);
+    }
+}
+
+void connectToPort(int index)
+{
+    PrinterLink& link = PrinterLink::instance();
+    SerialPort& port = link.Serial1();
+    const QList<platform::SerialPortEntry> ports = platform::serialPorts();
+    if (index < 0 || index >= ports.size())
+        return;
+
+    // A scan waiting on another port ends here; opening closes that port.
+    link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
+
+    port.setDTR(true);
+    port.setPort(ports.at(index).name, ports.at(index).systemLocation);
+    platform::debugLog(platform::numberText(index));
+    port.setBaudRate(printerBaudRate);
+    if (!port.open()) {
+        link.showMessage(QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));
+        setFlagCommPortReady(false);
+        port.setDTR(false);
+        return;
+    }
+    link.TimeoutTimer().setMode(platform::Timer::Mode::Single);
+    link.TimeoutTimer().setPeriod(10000);
+}
+
+void disconnectPort()
+{
+    if (!flagCommPortReady())
+        return;
+    PrinterLink& link = PrinterLink::instance();
+    link.Serial1().close();
+    setFlagCommPortReady(false);
+    link.Serial1().setDTR(false);
+    link.view().resetOneScreen();
+}
+
+void AutoConnectionTimer_Action()
+{
+    platform::debugLog(QStringLiteral("AutoConnectionTimer Fired!"));
+    setFlagCommPortReady(false);
+    PrinterLink::instance().Serial1().setDTR(false);
+    attemptConnection();
+}
+
+void TimeoutTimer_Action()
+{
+    PrinterLink& link = PrinterLink::instance();
+    link.view().refreshStatusIndicator();
+    setFlagCommPortReady(false);
+    link.showMessage(QStringLiteral("Connection Failed - Timeout!"));
+    platform::debugLog(QStringLiteral("TimeoutTimer Fired!"));
+}
 
 bool Disconnect_Action()
 {
+    PrinterLink& link = PrinterLink::instance();
+    link.Serial1().close();
+    setFlagCommPortReady(false);
+    link.Serial1().setDTR(false);
+    link.view().resetOneScreen();
+    // The reset enabled Next; with no printer there is nothing to go on to.
+    link.view().setEnabled(LinkView::Item::NextButton, false);
     return true;
 }
 

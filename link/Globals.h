@@ -19,6 +19,13 @@ extern int PortConnected;
 void autoConnect();
 void attemptConnection();
 
+// The connection window's Connect (or a double-click on a row): opens the
+// port of that index in platform::serialPorts() and waits 10 s for its
+// start-up line. An index outside the list does nothing.
+void connectToPort(int index);
+// The connection window's Disconnect; only while connected.
+void disconnectPort();
+
 // --- Command write path ---------------------------------------------------
 // Sends one command line (a line feed is added when it holds none) and arms
 // the reply time-out. Returns whether the command was written.

@@ -1,32 +1,216 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Globals {
 
-int BedCurrent() { return 0; }
-void setBedCurrent(int) {}
-int BedSet() { return 0; }
-void setBedSet(int) {}
-int T0Current() { return 0; }
-void setT0Current(int) {}
-int T0Set() { return 0; }
-void setT0Set(int) {}
-void setT1Current(int) {}
-void setT1Set(int) {}
-bool T1Present() { return false; }
-void setT1Present(bool) {}
-double XPosition() { return 0; }
-void setXPosition(double) {}
-double YPosition() { return 0; }
-void setYPosition(double) {}
-double ZPosition() { return 0; }
-void setZPosition(double) {}
-double EPosition() { return 0; }
-void setEPosition(double) {}
-double SDPrintState() { return 0; }
-void setSDPrintState(double) {}
-double SDPrintSize() { return 0; }
-void setSDPrintSize(double) {}
-void setSDPrintPercent(double) {}
+namespace {
+
+using Item = LinkView::Item;
+using Display = LinkView::Display;
+
+LinkView& view()
+{
+    return PrinterLink::instance().view();
+}
+
+QString degreesText(const char* prefix, int v)
+{
+    return QLatin1String(prefix) + platform::numberText(v) + QStringLiteral(" °C");
+}
+
+// Printing may start once the extruder is within a fifth of a real printing
+// target. The gate only opens: a cooling extruder does not take back a
+// "Print Now" the user may be about to click.
+void runTemperatureGate()
+{
+    if (0.8 * T0Set() < mT0Current && T0Set() > 98 && !flagPrinting) {
+        view().setEnabled(Item::PrintNowButton, true);
+        view().setEnabled(Item::NextButton, true);
+    }
+}
+
+// A size of 0 gives no finite percentage, and a bar outside 0..100 keeps its
+// old value in most toolkits; neither may show a stale or wild progress.
+int barValue(double percent)
+{
+    if (!std::isfinite(percent))
+        return 0;
+    return std::clamp(platform::toInt32(percent), 0, 100);
+}
+
+void refreshProgressDisplay()
+{
+    view().setEnabled(Item::PrintingBar, true);
+    view().setBarValue(Item::PrintingBar, barValue(mSDPrintPercent));
+    // The status label is built disabled (greyed) and wakes with the first
+    // progress report of the run.
+    if (!view().isEnabled(Item::PrintingStatus)) {
+        view().setEnabled(Item::PrintingStatus, true);
+        view().setTextColor(Item::PrintingStatus, 0x000000);
+        view().invalidateMainWindow();
+        view().invalidatePrintProgressPage();
+    }
+}
+
+} // namespace
+
+int BedCurrent()
+{
+    return platform::toInt32(mBedCurrent);
+}
+
+void setBedCurrent(int v)
+{
+    mBedCurrent = v;
+    view().refreshTemperatureDisplay(Display::HeatingBed);
+    view().refreshTemperatureDisplay(Display::PrintBed);
+    view().setText(Item::BedCurrentLabel, degreesText("Platform now at ", v));
+}
+
+int BedSet()
+{
+    return mBedSet;
+}
+
+void setBedSet(int v)
+{
+    mBedSet = v;
+    view().setText(Item::HeatPlatformButton, v >= 1 ? QStringLiteral("Heat Build Platform to 70 °C (On)")
+                                                    : QStringLiteral("Heat Build Platform to 70 °C (Off)"));
+}
+
+int T0Current()
+{
+    return platform::toInt32(mT0Current);
+}
+
+void setT0Current(int v)
+{
+    mT0Current = v;
+    view().setText(Item::T0CurrentLabel, degreesText("Extruder now at ", v));
+    view().refreshTemperatureDisplay(Display::HeatingExtruder);
+    view().refreshTemperatureDisplay(Display::PrintExtruder);
+    // Only an open change-filament window is refreshed; this never opens one.
+    if (changeFilamentWindowVisible)
+        view().refreshTemperatureDisplay(Display::ChangeFilamentExtruder);
+    runTemperatureGate();
+}
+
+int T0Set()
+{
+    return mT0Set;
+}
+
+void setT0Set(int v)
+{
+    mT0Set = v;
+    view().refreshTemperatureDisplay(Display::HeatingExtruder);
+    view().refreshTemperatureDisplay(Display::PrintExtruder);
+    view().setText(Item::HeatExtruderButton, v >= 1 ? QStringLiteral("Heat Extruder to 220 °C (On)")
+                                                    : QStringLiteral("Heat Extruder to 220 °C (Off)"));
+}
+
+void setT1Current(int v)
+{
+    mT1Current = v;
+    // Single-extruder firmware reports a second extruder at 0 (or not at
+    // all); only a real reading reveals one.
+    if (mT1Current == 0.0)
+        return;
+    if (!T1Present())
+        setT1Present(true);
+    view().setText(Item::T1CurrentLabel, degreesText("Extruder 2 now ", v));
+}
+
+void setT1Set(int v)
+{
+    mT1Set = v;
+}
+
+bool T1Present()
+{
+    return mT1Present;
+}
+
+void setT1Present(bool b)
+{
+    mT1Present = b;
+    view().setEnabled(Item::T1CurrentLabel, true);
+    view().setEnabled(Item::T1SetPoint, true);
+    view().setEnabled(Item::T1Label, true);
+}
+
+double XPosition()
+{
+    return mXPosition;
+}
+
+void setXPosition(double v)
+{
+    mXPosition = v;
+    view().setText(Item::XPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" X"));
+}
+
+double YPosition()
+{
+    return mYPosition;
+}
+
+void setYPosition(double v)
+{
+    mYPosition = v;
+    view().setText(Item::YPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Y"));
+}
+
+double ZPosition()
+{
+    return mZPosition;
+}
+
+void setZPosition(double v)
+{
+    mZPosition = v;
+    view().setText(Item::ZPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Z"));
+}
+
+double EPosition()
+{
+    return mEPosition;
+}
+
+void setEPosition(double v)
+{
+    mEPosition = v;
+}
+
+double SDPrintState()
+{
+    return mSDPrintState;
+}
+
+void setSDPrintState(double v)
+{
+    mSDPrintState = platform::toInt32(v);
+}
+
+double SDPrintSize()
+{
+    return mSDPrintSize;
+}
+
+void setSDPrintSize(double v)
+{
+    mSDPrintSize = platform::toInt32(v);
+}
+
+void setSDPrintPercent(double v)
+{
+    mSDPrintPercent = v;
+    refreshProgressDisplay();
+}
 
 } // namespace Globals

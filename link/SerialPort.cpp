@@ -76,16 +76,25 @@ bool SerialPort::write(const QByteArray& bytes)
         return false;
     }
     // waitForBytesWritten may also deliver received bytes (readyRead); they
-    // land in our buffer and the reply parser takes them on its next event.
+    // land in our buffer and the reply parser takes them on its next event,
+    // never in the middle of a write.
+    m_writing = true;
+    bool finished = true;
     while (m_port.bytesToWrite() > 0) {
         if (!m_port.waitForBytesWritten(writeWaitMilliseconds)) {
             m_writeError = true;
             m_lastError = m_port.error() != QSerialPort::NoError ? m_port.error()
                                                                  : QSerialPort::TimeoutError;
-            return false;
+            finished = false;
+            break;
         }
     }
-    return true;
+    m_writing = false;
+    if (m_receivedWhileWriting) {
+        m_receivedWhileWriting = false;
+        QMetaObject::invokeMethod(this, &SerialPort::dataAvailable, Qt::QueuedConnection);
+    }
+    return finished;
 }
 
 QByteArray SerialPort::read(qsizetype count)
@@ -107,6 +116,10 @@ void SerialPort::readFromDevice()
     if (bytes.isEmpty())
         return;
     m_buffer.append(bytes);
+    if (m_writing) {
+        m_receivedWhileWriting = true;
+        return;
+    }
     emit dataAvailable();
 }
 

@@ -33,6 +33,8 @@ public:
 
     // Writes and waits (bounded) until the bytes have left. Returns false,
     // and sets the write-error flag, when the write fails or does not finish.
+    // Bytes that arrive meanwhile are announced (dataAvailable) only after
+    // the write, from the event loop.
     bool write(const QByteArray& bytes);
     bool writeError() const { return m_writeError; }
     // The platform's last error code (QSerialPort::SerialPortError).
@@ -63,4 +65,6 @@ private:
     bool m_dtr = false;
     bool m_writeError = false;
     int m_lastError = 0;
+    bool m_writing = false;
+    bool m_receivedWhileWriting = false;
 };

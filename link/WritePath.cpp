@@ -1,20 +1,123 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "platform/DebugLog.h"
+#include "platform/Numbers.h"
 
 namespace Globals {
 
+namespace {
+
+bool containsText(const QString& text, const char* part)
+{
+    return text.contains(QLatin1String(part), Qt::CaseInsensitive);
+}
+
+// Homing and moves would fight the running SD print for the motors. The test
+// is a plain substring test, so "G10" or a file name holding "g1" is refused
+// as well: too careful rather than a crash into a print.
+bool movesTheHead(const QString& cmd)
+{
+    return containsText(cmd, "G28") || containsText(cmd, "G1");
+}
+
+int replyTimeoutMilliseconds(const QString& cmd, int timeoutSeconds)
+{
+    // Homing all axes can take far longer than any other command.
+    if (containsText(cmd, "G28"))
+        return 120000;
+    return platform::toInt32(double(timeoutSeconds) * 1000.0);
+}
+
+void armReplyTimeout(int milliseconds)
+{
+    platform::Timer& timeout = PrinterLink::instance().TimeoutTimer();
+    timeout.setPeriod(milliseconds);
+    timeout.setMode(platform::Timer::Mode::Single);
+}
+
+struct AxisDefault {
+    const char* letter;
+    int feed; // millimetres per minute
+};
+
+constexpr AxisDefault axisDefaults[] = {
+    {"X", 3000},
+    {"Y", 3000},
+    {"Z", 2000},
+    {"E", 250},
+};
+
+} // namespace
+
 bool serialWrite(const QString& cmd, int timeoutSeconds)
 {
-    Q_UNUSED(cmd);
-    Q_UNUSED(timeoutSeconds);
-    return false;
+    PrinterLink& link = PrinterLink::instance();
+    SerialPort& port = link.Serial1();
+
+    if (flagCommPortReady()) {
+        if (movesTheHead(cmd) && flagPrinting) {
+            link.showMessage(QStringLiteral("Can't do this while printing!"));
+            prepLog(QStringLiteral("Sent: Tried to send: ") + cmd + QStringLiteral(" but blocked due to flagPrinting"));
+            return false;
+        }
+        // The firmware reads one command per line; a caller that already
+        // framed its text (or sends several lines) gets it as it is.
+        QByteArray bytes = cmd.toLatin1();
+        if (!cmd.contains(QLatin1Char('\n')))
+            bytes.append('\n');
+        port.write(bytes);
+        prepLog(QStringLiteral("Sent: ") + cmd);
+        armReplyTimeout(replyTimeoutMilliseconds(cmd, timeoutSeconds));
+    }
+
+    if (!flagCommPortReady()) {
+        link.view().refreshStatusIndicator();
+        link.showMessage(QStringLiteral("Not Connected!"));
+        prepLog(QStringLiteral("Sent: Tried to send: ") + cmd + QStringLiteral(" but not connected.\n"));
+        return false;
+    }
+
+    if (port.writeError()) {
+        // Taken before the disconnection closes the port, which may forget it.
+        const QString code = platform::numberText(port.lastErrorCode());
+        platform::debugLog(code);
+        setFlagCommPortReady(false);
+        link.view().refreshStatusIndicator();
+        link.showMessage(QStringLiteral("Connection Failed - Write Error!"));
+        prepLog(QStringLiteral("Sent: Send failed due to error code: ") + code);
+        return false;
+    }
+    return true;
 }
 
 void sendMove(const QString& axis, const QString& distance, int feed)
 {
-    Q_UNUSED(axis);
-    Q_UNUSED(distance);
-    Q_UNUSED(feed);
+    PrinterLink& link = PrinterLink::instance();
+    if (!flagCommPortReady()) {
+        link.showMessage(QStringLiteral("Not Connected!"));
+        return;
+    }
+    if (flagPrinting) {
+        link.showMessage(QStringLiteral("Can't do this while printing!"));
+        return;
+    }
+
+    for (const AxisDefault& candidate : axisDefaults) {
+        const QLatin1String letter(candidate.letter);
+        if (axis.compare(letter, Qt::CaseInsensitive) != 0)
+            continue;
+        const int rate = feed == 0 ? candidate.feed : feed;
+        // Relative positioning only for this one move: every other sender
+        // expects the printer in absolute positioning.
+        serialWrite(QStringLiteral("G91\n"), 45);
+        serialWrite(QStringLiteral("G1 F") + platform::numberText(rate) + QLatin1Char(' ') + letter + distance
+                        + QLatin1Char('\n'),
+                    45);
+        serialWrite(QStringLiteral("G90\n"), 45);
+        break;
+    }
+    // The position report refreshes the position labels.
+    serialWrite(QStringLiteral("M114\n"), 45);
 }
 
 } // namespace Globals

@@ -30,9 +30,12 @@ public:
     // The slave side to open ("/dev/pts/N"); valid after construction.
     QString path() const;
     bool isValid() const;
+    // Whether an application has the port open (seen by the exclusive lock a
+    // serial port takes on open, or by the first byte received).
+    bool isPortOpen() const;
 
-    // Everything received, exactly, and split into lines (each without its
-    // line feed, carriage returns kept).
+    // Everything received, exactly, and the complete lines of it (each
+    // without its line feed, carriage returns kept).
     QByteArray received() const;
     QStringList receivedLines() const;
     void clearReceived();
@@ -46,7 +49,7 @@ public:
     void setStartOnOpen(bool on);
 
     // --- Fault modes ---
-    void setSilent(bool on);           // no reply at all
+    void setSilent(bool on);           // no reply at all, no banner on open
     void setOmitOk(bool on);           // answers but never "ok"
     void setChunking(Chunking chunking);
     void setCrlf(bool on);             // line endings "\r\n"
@@ -80,6 +83,8 @@ public:
 signals:
     // Raised after each complete line is received (without line feed).
     void lineReceived(const QByteArray& line);
+    void portOpened();
+    void portClosed();
 
 private:
     struct Impl;

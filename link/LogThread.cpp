@@ -1,0 +1,12 @@
+#include "link/LogThread.h"
+
+LogThread::LogThread(std::function<void()> body, QObject* parent)
+    : QThread(parent)
+    , m_body(std::move(body))
+{
+}
+
+void LogThread::run()
+{
+    m_body();
+}

@@ -1,0 +1,285 @@
+#include "link/ReplyDispatcher.h"
+
+#include "link/Globals.h"
+#include "link/PrinterLink.h"
+#include "platform/DebugLog.h"
+#include "platform/Numbers.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+using Item = LinkView::Item;
+using Mode = platform::Timer::Mode;
+
+// A carriage return ends a line for these patterns just as a line feed
+// does, so a dot never takes the CR of a "\r\n" ending into a file name.
+QRegularExpression replyPattern(const char* pattern)
+{
+    QRegularExpression expression(QLatin1String("(*ANYCRLF)") + QLatin1String(pattern),
+                                  QRegularExpression::CaseInsensitiveOption);
+    expression.optimize();
+    return expression;
+}
+
+const QRegularExpression& fileNamePattern()
+{
+    static const QRegularExpression e = replyPattern(R"(/{0,1}.{0,8}/{0,1}.{1,8}\.G.{0,2})");
+    return e;
+}
+
+const QRegularExpression& temperaturePattern()
+{
+    static const QRegularExpression e = replyPattern(R"(\d{1,3}\.\d{1,2})");
+    return e;
+}
+
+const QRegularExpression& positionPattern()
+{
+    static const QRegularExpression e = replyPattern(R"([-]?\d{1,3}.\d\d)");
+    return e;
+}
+
+const QRegularExpression& zOffsetPattern()
+{
+    static const QRegularExpression e = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
+    return e;
+}
+
+const QRegularExpression& progressPattern()
+{
+    static const QRegularExpression e = replyPattern(R"(\d{1,20})");
+    return e;
+}
+
+// The first `count` matches of the pattern in the line, in order; the list
+// is shorter when the line holds fewer.
+QStringList firstMatches(const QRegularExpression& pattern, const QString& line, int count)
+{
+    QStringList matches;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(line);
+    while (matches.size() < count && it.hasNext())
+        matches.append(it.next().captured(0));
+    return matches;
+}
+
+// Control characters and blanks around a listed name are line noise, never
+// part of an SD file name.
+QString trimmedFileName(const QString& name)
+{
+    auto isNoise = [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSpace(); };
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && isNoise(name[begin]))
+        ++begin;
+    while (end > begin && isNoise(name[end - 1]))
+        --end;
+    return name.mid(begin, end - begin);
+}
+
+bool fitsInt32(double value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
+} // namespace
+
+ReplyDispatcher::ReplyDispatcher(PrinterLink& link)
+    : m_link(link)
+    , m_view(link.view())
+{
+}
+
+void ReplyDispatcher::dispatch(const QByteArray& bytes)
+{
+    m_line = QString::fromLatin1(bytes);
+    m_folded = bytes.toLower();
+
+    // A file listed as "START.GCO" is not the printer booting.
+    if (!Globals::ReceivingFiles)
+        connectionStep();
+    acknowledgementStep();
+    fileListStep();
+    if (Globals::ReceivingFiles)
+        fileNameStep();
+    if (has("open failed"))
+        openFailedStep();
+    if (has("t:")) {
+        temperatureReport();
+        m_view.updateAllTemperatureWidgets();
+    }
+    if (has("count"))
+        positionReport();
+    if (has("m206"))
+        zOffsetReport();
+    if (has("sd printing byte"))
+        progressReport();
+    if (has("done printing file") && Globals::flagPrinting)
+        printEnd();
+    echoAndLog(bytes);
+    // Any line at all shows the printer is alive.
+    m_link.TimeoutTimer().setMode(Mode::Off);
+}
+
+bool ReplyDispatcher::has(const char* marker) const
+{
+    return m_folded.contains(marker);
+}
+
+void ReplyDispatcher::connectionStep()
+{
+    if (!has("start") || has("restart"))
+        return;
+    m_link.TimeoutTimer().setMode(Mode::Off);
+    m_link.AutoConnectionTimer().setMode(Mode::Off);
+    m_link.MonitorTimer().setMode(Mode::Multiple);
+    Globals::setFlagCommPortReady(true);
+}
+
+void ReplyDispatcher::acknowledgementStep()
+{
+    // "SD card ok" and its kin answer no poll query.
+    if (!has("ok") || has("sd"))
+        return;
+    m_link.MonitorTimer().setMode(Mode::Multiple);
+    m_link.TimeoutTimer().setMode(Mode::Off);
+}
+
+void ReplyDispatcher::fileListStep()
+{
+    if (has("begin file list")) {
+        Globals::ReceivingFiles = true;
+        m_view.clearSDFileList();
+    } else if (has("end file list")) {
+        Globals::ReceivingFiles = false;
+        if (m_view.sdFileRowCount() >= 1) {
+            Globals::SDFilesPresent = true;
+        } else {
+            m_view.addSDFileRow(QStringLiteral("No files to show!"));
+            m_view.addSDFileRow(QStringLiteral("Insert SD card and click Refresh."));
+            Globals::SDFilesPresent = false;
+        }
+    }
+}
+
+void ReplyDispatcher::fileNameStep()
+{
+    const QRegularExpressionMatch match = fileNamePattern().match(m_line);
+    if (!match.hasMatch())
+        return;
+    m_view.addSDFileRow(trimmedFileName(match.captured(0)));
+}
+
+void ReplyDispatcher::openFailedStep()
+{
+    m_link.showMessage(
+        QStringLiteral("File selection failed!  Please go back and click Refresh and try again."));
+}
+
+void ReplyDispatcher::temperatureReport()
+{
+    auto degrees = [](const QString& match) { return platform::toInt32(platform::readNumber(match)); };
+
+    if (!m_line.contains(QLatin1Char('/'))) {
+        // The heating-wait form "T:205.0 E:0 B:60.0" carries no targets.
+        const QStringList m = firstMatches(temperaturePattern(), m_line, 2);
+        if (m.size() >= 1)
+            Globals::setT0Current(degrees(m[0]));
+        if (m.size() >= 2)
+            Globals::setBedCurrent(degrees(m[1]));
+        return;
+    }
+
+    // "T:c /s B:c /s T0:c /s [T1:c /s]": the leading "T:" pair repeats the
+    // active extruder and is skipped. The extruder's current value goes in
+    // before its target, so the print gate still judges by the target of
+    // the previous report.
+    const QStringList m = firstMatches(temperaturePattern(), m_line, 8);
+    if (m.size() >= 5)
+        Globals::setT0Current(degrees(m[4]));
+    if (m.size() >= 6)
+        Globals::setT0Set(degrees(m[5]));
+    if (m.size() >= 3)
+        Globals::setBedCurrent(degrees(m[2]));
+    if (m.size() >= 4)
+        Globals::setBedSet(degrees(m[3]));
+    if (m.size() >= 7)
+        Globals::setT1Current(degrees(m[6]));
+    if (m.size() >= 8)
+        Globals::setT1Set(degrees(m[7]));
+}
+
+void ReplyDispatcher::positionReport()
+{
+    const QStringList m = firstMatches(positionPattern(), m_line, 4);
+    if (m.size() >= 1)
+        Globals::setXPosition(platform::readNumber(m[0]));
+    if (m.size() >= 2)
+        Globals::setYPosition(platform::readNumber(m[1]));
+    if (m.size() >= 3)
+        Globals::setZPosition(platform::readNumber(m[2]));
+    if (m.size() >= 4)
+        Globals::setEPosition(platform::readNumber(m[3]));
+}
+
+void ReplyDispatcher::zOffsetReport()
+{
+    const QRegularExpressionMatch match = zOffsetPattern().match(m_line);
+    if (!match.hasMatch())
+        return;
+    Globals::OldZOffset = platform::readNumber(QStringView(match.capturedView(0)).mid(1));
+    platform::debugLog(QStringLiteral("Old Z Offset: ") + platform::numberText(Globals::OldZOffset));
+}
+
+void ReplyDispatcher::progressReport()
+{
+    const QStringList m = firstMatches(progressPattern(), m_line, 2);
+    bool countsKnown = true;
+    if (m.size() >= 1) {
+        const double printed = platform::readNumber(m[0]);
+        countsKnown = countsKnown && fitsInt32(printed);
+        Globals::setSDPrintState(printed);
+    }
+    if (m.size() >= 2) {
+        const double size = platform::readNumber(m[1]);
+        countsKnown = countsKnown && fitsInt32(size);
+        Globals::setSDPrintSize(size);
+    }
+
+    // A count the stored values cannot hold says nothing about the progress:
+    // the bar shows 0 and the print is not taken for finished.
+    if (!countsKnown) {
+        Globals::setSDPrintPercent(0.0);
+        return;
+    }
+    Globals::setSDPrintPercent(Globals::SDPrintState() / Globals::SDPrintSize() * 100);
+
+    // Firmware reports the last blocks of a file late or not at all, so the
+    // print counts as ended within 100 bytes of its end.
+    if (Globals::SDPrintSize() != 0 && Globals::SDPrintState() >= Globals::SDPrintSize() - 100
+        && Globals::flagPrinting)
+        printEnd();
+}
+
+void ReplyDispatcher::printEnd()
+{
+    m_view.setVisible(Item::PrintUI1, false);
+    m_view.setVisible(Item::PrintUI2, false);
+    m_view.selectMainTab(1);
+    m_view.setVisible(Item::PrintContainer1, true);
+    Globals::flagPrinting = false;
+    Globals::MonitorSD = false;
+}
+
+void ReplyDispatcher::echoAndLog(const QByteArray& bytes)
+{
+    // Bare acknowledgements and line ends would drown the terminal and the
+    // log.
+    if (bytes.size() < 4)
+        return;
+    if (Globals::commWindowVisible)
+        m_view.appendToTerminal(m_line + QLatin1Char('\n'));
+    Globals::prepLog(QStringLiteral("Received: ") + m_line);
+}

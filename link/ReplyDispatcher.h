@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class LinkView;
+class PrinterLink;
+
+// Acts on one reply line of the printer. Every step looks for its marker
+// anywhere in the line, ignoring letter case, and every step runs for every
+// line in a fixed order, so one line can act in several steps (firmware
+// glues "ok" to temperature reports, for instance).
+class ReplyDispatcher {
+public:
+    explicit ReplyDispatcher(PrinterLink& link);
+
+    void dispatch(const QByteArray& bytes);
+
+private:
+    // Marker tests, ignoring letter case; the marker is given in lower case.
+    bool has(const char* marker) const;
+
+    void connectionStep();
+    void acknowledgementStep();
+    void fileListStep();
+    void fileNameStep();
+    void openFailedStep();
+    void temperatureReport();
+    void positionReport();
+    void zOffsetReport();
+    void progressReport();
+    void printEnd();
+    void echoAndLog(const QByteArray& bytes);
+
+    PrinterLink& m_link;
+    LinkView& m_view;
+    QString m_line;
+    // The line's bytes with ASCII letters in lower case: the markers are
+    // ASCII, and no other Latin-1 character folds to an ASCII letter.
+    QByteArray m_folded;
+};

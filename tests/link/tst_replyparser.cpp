@@ -1,0 +1,543 @@
+#include "LinkTestSupport.h"
+#include "link/ReplyLineCutter.h"
+#include "link/SerialPort.h"
+
+#include <QTest>
+
+using Item = LinkView::Item;
+using Mode = platform::Timer::Mode;
+
+using ByteChunks = QList<QByteArray>;
+Q_DECLARE_METATYPE(ByteChunks)
+
+class TestReplyParser : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void cutsLinesByteExactly_data();
+    void cutsLinesByteExactly();
+    void echoesAndLogsLinesOfFourBytesOrMore_data();
+    void echoesAndLogsLinesOfFourBytesOrMore();
+    void echoNeedsTheTerminalOpen();
+    void eventWithoutLineFeedHandlesNothing();
+    void everyHandledLineCancelsTheTimeout();
+    void okResumesPolling_data();
+    void okResumesPolling();
+
+    void startConnects_data();
+    void startConnects();
+
+    void fileListing_data();
+    void fileListing();
+    void endOfListingWithoutBeginKeepsTheRows();
+    void fileNamedStartDoesNotConnect();
+    void openFailedShowsItsMessage();
+
+    void temperatureReportCallsSettersInOrder();
+    void temperatureGateOverTwoReports_data();
+    void temperatureGateOverTwoReports();
+    void coolingLeavesTheGateOpen();
+    void temperatureReportWithoutSlashSetsOnlyCurrents();
+    void secondExtruderReport();
+
+    void positionReport_data();
+    void positionReport();
+    void zOffsetReport();
+    void zOffsetReportWithoutZ();
+
+    void progressAndPrintEnd_data();
+    void progressAndPrintEnd();
+    void progressLineWithOneNumber();
+    void donePrintingEndsOnlyWhilePrinting();
+
+    void bytesArrivingDuringAMessageBoxKeepTheirOrder();
+
+private:
+    static bool printEnded(const RecordingView& view);
+    LinkFixture fixture;
+};
+
+// --- Line cutting --------------------------------------------------------
+
+void TestReplyParser::cutsLinesByteExactly_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ByteChunks>("lines");
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("ok, report, start of the next")
+        << QByteArray("ok\nT:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\nX:")
+        << ByteChunks { "ok", "\n", "T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n" } << QByteArray("X:");
+    QTest::newRow("leading line feed") << QByteArray("\nok\n") << ByteChunks { "", "\n", "ok\n" }
+                                       << QByteArray();
+    QTest::newRow("carriage return stays in the line")
+        << QByteArray("ok\r\nok\r\n") << ByteChunks { "ok\r", "\n", "ok\r\n" } << QByteArray();
+    QTest::newRow("no line feed") << QByteArray("ok") << ByteChunks {} << QByteArray("ok");
+    QTest::newRow("carriage return alone is no line end")
+        << QByteArray("ok\rok\r") << ByteChunks {} << QByteArray("ok\rok\r");
+    QTest::newRow("NUL and high bytes are plain bytes")
+        << QByteArray("a\0b\n\x80\xff\n", 7) << ByteChunks { QByteArray("a\0b", 3), "\n", "\x80\xff\n" }
+        << QByteArray();
+    const QByteArray run(ReplyLineCutter::maxLineLength + 100, 'A');
+    QTest::newRow("a run past the longest line")
+        << run << ByteChunks { run.left(ReplyLineCutter::maxLineLength) } << run.right(100);
+    QTest::newRow("a long run before a line feed")
+        << run + "\nok\n" << ByteChunks { run.left(ReplyLineCutter::maxLineLength), run.right(100) + "\n", "ok\n" }
+        << QByteArray();
+}
+
+void TestReplyParser::cutsLinesByteExactly()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(ByteChunks, lines);
+    QFETCH(QByteArray, left);
+
+    SerialPort port; // a byte source of its own, no parser attached
+    port.receiveForTest(bytes);
+    ReplyLineCutter cutter(port);
+    ByteChunks cut;
+    QByteArray line;
+    while (cutter.next(line))
+        cut.append(line);
+    QCOMPARE(cut, lines);
+    QCOMPARE(port.lookahead(), left);
+}
+
+void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore_data()
+{
+    QTest::addColumn<ByteChunks>("events");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<QString>("terminal");
+
+    const QString report = "T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n";
+    QTest::newRow("ok, report, start of the next")
+        << ByteChunks { "ok\nT:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\nX:" } << QStringList { "Received: " + report }
+        << report + "\n";
+    QTest::newRow("ok CRLF as first line: 3 bytes") << ByteChunks { "ok\r\n" } << QStringList {} << QString();
+    QTest::newRow("ok CRLF as later line: 4 bytes")
+        << ByteChunks { "echo\nok\r\n" } << QStringList { "Received: echo\n", "Received: ok\r\n" }
+        << QString("echo\nok\r\n\n");
+    QTest::newRow("ok LF is 3 bytes") << ByteChunks { "wait\nok\n" } << QStringList { "Received: wait\n" }
+                                      << QString("wait\n");
+    QTest::newRow("a line split across two events")
+        << ByteChunks { "X:1", "0.00 Y:2.00\nok\n" } << QStringList { "Received: X:10.00 Y:2.00\n" }
+        << QString("X:10.00 Y:2.00\n");
+    QTest::newRow("first line of four bytes without its line feed")
+        << ByteChunks { "echo\n" } << QStringList { "Received: echo\n" } << QString("echo\n");
+}
+
+void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore()
+{
+    QFETCH(ByteChunks, events);
+    QFETCH(QStringList, logged);
+    QFETCH(QString, terminal);
+
+    Globals::commWindowVisible = true;
+    for (const QByteArray& bytes : events)
+        LinkFixture::receive(bytes);
+    QCOMPARE(receivedLog(), logged);
+    QCOMPARE(fixture.view->terminal, terminal);
+}
+
+void TestReplyParser::echoNeedsTheTerminalOpen()
+{
+    LinkFixture::receive("wait\necho:busy\n");
+    QCOMPARE(fixture.view->terminal, QString());
+    QCOMPARE(receivedLog(), (QStringList { "Received: wait\n", "Received: echo:busy\n" }));
+}
+
+void TestReplyParser::eventWithoutLineFeedHandlesNothing()
+{
+    fixture.link().TimeoutTimer().setPeriod(45000);
+    fixture.link().TimeoutTimer().setMode(Mode::Single);
+    LinkFixture::receive("ok T:20.0 /0.0");
+    QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(fixture.link().MonitorTimer().mode(), Mode::Off);
+    QVERIFY(fixture.view->calls.isEmpty());
+    QCOMPARE(fixture.link().Serial1().lookahead(), QByteArray("ok T:20.0 /0.0"));
+}
+
+void TestReplyParser::everyHandledLineCancelsTheTimeout()
+{
+    // The first line is empty, the second the bare line feed: both count.
+    for (const QByteArray& bytes : { QByteArray("\n"), QByteArray("x\n"), QByteArray("SD card ok\n") }) {
+        fixture.link().TimeoutTimer().setPeriod(45000);
+        fixture.link().TimeoutTimer().setMode(Mode::Single);
+        LinkFixture::receive(bytes);
+        QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Off);
+    }
+}
+
+void TestReplyParser::okResumesPolling_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("resumes");
+    QTest::newRow("ok") << QByteArray("ok\n") << true;
+    QTest::newRow("capitals") << QByteArray("OK\n") << true;
+    QTest::newRow("glued to a report") << QByteArray("ok T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n") << true;
+    QTest::newRow("SD card ok") << QByteArray("SD card ok\n") << false;
+    QTest::newRow("no ok") << QByteArray("echo:busy processing\n") << false;
+}
+
+void TestReplyParser::okResumesPolling()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, resumes);
+    LinkFixture::receive(bytes);
+    QCOMPARE(fixture.link().MonitorTimer().mode(), resumes ? Mode::Multiple : Mode::Off);
+}
+
+// --- Connection ------------------------------------------------------------
+
+void TestReplyParser::startConnects_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("start") << QByteArray("start\n") << true;
+    QTest::newRow("capitals") << QByteArray("START\n") << true;
+    QTest::newRow("as a later line") << QByteArray("echo:boot\nstart\n") << true;
+    QTest::newRow("restart") << QByteArray("echo: restart\n") << false;
+    QTest::newRow("restart and start") << QByteArray("restart, then start\n") << false;
+    QTest::newRow("no start") << QByteArray("echo:Marlin\n") << false;
+}
+
+void TestReplyParser::startConnects()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, connects);
+    fixture.link().AutoConnectionTimer().setMode(Mode::Single);
+    LinkFixture::receive(bytes);
+    QCOMPARE(Globals::flagCommPortReady(), connects);
+    QCOMPARE(fixture.link().MonitorTimer().mode(), connects ? Mode::Multiple : Mode::Off);
+    QCOMPARE(fixture.link().AutoConnectionTimer().mode(), connects ? Mode::Off : Mode::Single);
+    // The short time-out armed on connecting ends with the line itself.
+    QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Off);
+}
+
+// --- SD file listing -----------------------------------------------------------
+
+void TestReplyParser::fileListing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("filesPresent");
+
+    QTest::newRow("two files") << QByteArray("Begin file list\nTEST.GCO 1234\nCUBE.GCO 99\nEnd file list\nok\n")
+                               << QStringList { "TEST.GCO", "CUBE.GCO" } << true;
+    QTest::newRow("empty") << QByteArray("Begin file list\nEnd file list\nok\n")
+                           << QStringList { "No files to show!", "Insert SD card and click Refresh." } << false;
+    QTest::newRow("folder") << QByteArray("Begin file list\n/FOLDER/CUBE.GCO 99\nEnd file list\n")
+                            << QStringList { "/FOLDER/CUBE.GCO" } << true;
+    QTest::newRow("long name, long extension")
+        << QByteArray("Begin file list\nAVERYLONGFILENAME.GCODE 12\nEnd file list\n")
+        << QStringList { "VERYLONGFILENAME.GCO" } << true;
+    QTest::newRow("lower case") << QByteArray("Begin file list\ncube.gcode\nEnd file list\n")
+                                << QStringList { "cube.gco" } << true;
+    QTest::newRow("CRLF endings") << QByteArray("Begin file list\r\nCUBE.GCO\r\nA.G\r\nEnd file list\r\n")
+                                  << QStringList { "CUBE.GCO", "A.G" } << true;
+    QTest::newRow("blanks and control characters around a name")
+        << QByteArray("Begin file list\n \t\x01 CUBE.GCO\nEnd file list\n") << QStringList { "CUBE.GCO" } << true;
+    QTest::newRow("Latin-1 bytes kept") << QByteArray("Begin file list\nW\xfcRFEL.GCO 10\nEnd file list\n")
+                                        << QStringList { QString::fromLatin1("W\xfcRFEL.GCO") } << true;
+    QTest::newRow("lines without a name") << QByteArray("Begin file list\nREADME.TXT 5\nEnd file list\n")
+                                          << QStringList { "No files to show!", "Insert SD card and click Refresh." }
+                                          << false;
+}
+
+void TestReplyParser::fileListing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, filesPresent);
+    fixture.view->fileRows = QStringList { "OLD.GCO" };
+    Globals::SDFilesPresent = !filesPresent;
+    LinkFixture::receive(bytes);
+    QCOMPARE(fixture.view->fileRows, rows);
+    QCOMPARE(Globals::SDFilesPresent, filesPresent);
+    QCOMPARE(Globals::ReceivingFiles, false);
+}
+
+void TestReplyParser::endOfListingWithoutBeginKeepsTheRows()
+{
+    fixture.view->fileRows = QStringList { "CUBE.GCO" };
+    LinkFixture::receive("End file list\n");
+    QCOMPARE(fixture.view->fileRows, QStringList { "CUBE.GCO" });
+    QVERIFY(Globals::SDFilesPresent);
+}
+
+void TestReplyParser::fileNamedStartDoesNotConnect()
+{
+    LinkFixture::receive("Begin file list\nSTART.GCO 100\nEnd file list\n");
+    QCOMPARE(fixture.view->fileRows, QStringList { "START.GCO" });
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(fixture.link().MonitorTimer().mode(), Mode::Off);
+    QVERIFY(fixture.platform->messages.isEmpty());
+}
+
+void TestReplyParser::openFailedShowsItsMessage()
+{
+    LinkFixture::receive("open failed, File: cube.gco.\nok\n");
+    QCOMPARE(fixture.platform->messages,
+             QStringList { "File selection failed!  Please go back and click Refresh and try again." });
+}
+
+// --- Temperatures ----------------------------------------------------------------
+
+void TestReplyParser::temperatureReportCallsSettersInOrder()
+{
+    Globals::changeFilamentWindowVisible = true;
+    LinkFixture::receive("\nok T:181.0 /220.0 B:60.0 /70.0 T0:181.0 /220.0 @:0 B@:0\n");
+    const QStringList expected {
+        "text T0CurrentLabel=Extruder now at 181 °C",
+        "display HeatingExtruder",
+        "display PrintExtruder",
+        "display ChangeFilamentExtruder",
+        "display HeatingExtruder",
+        "display PrintExtruder",
+        "text HeatExtruderButton=Heat Extruder to 220 °C (On)",
+        "display HeatingBed",
+        "display PrintBed",
+        "text BedCurrentLabel=Platform now at 60 °C",
+        "text HeatPlatformButton=Heat Build Platform to 70 °C (On)",
+        "updateAllTemps",
+    };
+    QCOMPARE(fixture.view->calls, expected);
+    QCOMPARE(Globals::T0Current(), 181);
+    QCOMPARE(Globals::T0Set(), 220);
+    QCOMPARE(Globals::BedCurrent(), 60);
+    QCOMPARE(Globals::BedSet(), 70);
+}
+
+void TestReplyParser::temperatureGateOverTwoReports_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("220 at 176") << 220 << 176 << false << false;
+    QTest::newRow("220 at 177") << 220 << 177 << false << true;
+    QTest::newRow("98 never") << 98 << 500 << false << false;
+    QTest::newRow("99 at 80") << 99 << 80 << false << true;
+    QTest::newRow("99 at 79") << 99 << 79 << false << false;
+    QTest::newRow("printing") << 220 << 200 << true << false;
+}
+
+void TestReplyParser::temperatureGateOverTwoReports()
+{
+    QFETCH(int, target);
+    QFETCH(int, current);
+    QFETCH(bool, printing);
+    QFETCH(bool, opens);
+    Globals::flagPrinting = printing;
+    const QByteArray report = QStringLiteral("ok T:%1.0 /%2.0 B:60.0 /70.0 T0:%1.0 /%2.0 @:0\n")
+                                  .arg(current)
+                                  .arg(target)
+                                  .toLatin1();
+
+    // The first report's target is stored after its temperature: the gate
+    // still sees the old target of 0.
+    LinkFixture::receive(report);
+    QVERIFY(!fixture.view->isEnabled(Item::PrintNowButton));
+    QVERIFY(!fixture.view->isEnabled(Item::NextButton));
+
+    LinkFixture::receive(report);
+    QCOMPARE(fixture.view->isEnabled(Item::PrintNowButton), opens);
+    QCOMPARE(fixture.view->isEnabled(Item::NextButton), opens);
+}
+
+void TestReplyParser::coolingLeavesTheGateOpen()
+{
+    LinkFixture::receive("ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n"
+                         "ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n");
+    QVERIFY(fixture.view->isEnabled(Item::PrintNowButton));
+    fixture.view->calls.clear();
+    LinkFixture::receive("ok T:20.0 /0.0 B:20.0 /0.0 T0:20.0 /0.0 @:0\n");
+    QVERIFY(fixture.view->isEnabled(Item::PrintNowButton));
+    QVERIFY(fixture.view->isEnabled(Item::NextButton));
+    QVERIFY(!fixture.view->calls.join('|').contains("enabled"));
+}
+
+void TestReplyParser::temperatureReportWithoutSlashSetsOnlyCurrents()
+{
+    Globals::mT0Set = 220;
+    Globals::mBedSet = 70;
+    LinkFixture::receive("T:205.0 E:0 B:60.0\n");
+    QCOMPARE(Globals::T0Current(), 205);
+    QCOMPARE(Globals::BedCurrent(), 60);
+    QCOMPARE(Globals::T0Set(), 220);
+    QCOMPARE(Globals::BedSet(), 70);
+    QVERIFY(!fixture.view->texts.contains(Item::HeatExtruderButton));
+    QVERIFY(!fixture.view->texts.contains(Item::HeatPlatformButton));
+}
+
+void TestReplyParser::secondExtruderReport()
+{
+    LinkFixture::receive("ok T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0 T1:25.0 /0.0 @:0\n");
+    QVERIFY(Globals::T1Present());
+    QCOMPARE(fixture.view->texts.value(Item::T1CurrentLabel), QString("Extruder 2 now 25 °C"));
+    QCOMPARE(Globals::mT1Set, 0);
+}
+
+// --- Position and Z offset -----------------------------------------------------------
+
+void TestReplyParser::positionReport_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<double>("e");
+    QTest::newRow("M114") << QByteArray("X:10.00 Y:-20.50 Z:5.00 E:1.25 Count X:800 Y:-1640 Z:2000\n")
+                          << "10.00 X" << "-20.50 Y" << "5.00 Z" << 1.25;
+    QTest::newRow("zero") << QByteArray("X:0.00 Y:0.50 Z:-0.50 E:0.00 Count X:0 Y:40 Z:-200\n") << ".00 X"
+                          << ".50 Y" << "-.50 Z" << 0.0;
+    // One decimal only: the first run that fits is the count's "1600".
+    QTest::newRow("one decimal") << QByteArray("X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n") << "1600.00 X"
+                                 << QString() << QString() << 0.0;
+}
+
+void TestReplyParser::positionReport()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, z);
+    QFETCH(double, e);
+    LinkFixture::receive(bytes);
+    QCOMPARE(fixture.view->texts.value(Item::XPositionLabel), x);
+    QCOMPARE(fixture.view->texts.value(Item::YPositionLabel), y);
+    QCOMPARE(fixture.view->texts.value(Item::ZPositionLabel), z);
+    QCOMPARE(Globals::EPosition(), e);
+}
+
+void TestReplyParser::zOffsetReport()
+{
+    LinkFixture::receive("echo:  M206 X0.00 Y0.00 Z-1.50\n");
+    QCOMPARE(Globals::OldZOffset, -1.5);
+    QCOMPARE(fixture.platform->debugLines, QStringList { "Old Z Offset: -1.5" });
+    QVERIFY(fixture.view->calls.isEmpty());
+}
+
+void TestReplyParser::zOffsetReportWithoutZ()
+{
+    Globals::OldZOffset = 0.25;
+    LinkFixture::receive("echo:  M206 X0.00 Y0.00\n");
+    QCOMPARE(Globals::OldZOffset, 0.25);
+    QVERIFY(fixture.platform->debugLines.isEmpty());
+}
+
+// --- SD progress and print end ----------------------------------------------------------
+
+bool TestReplyParser::printEnded(const RecordingView& view)
+{
+    const QStringList steps { "visible PrintUI1=0", "visible PrintUI2=0", "tab 1", "visible PrintContainer1=1" };
+    const qsizetype first = view.calls.indexOf(steps.first());
+    return first >= 0 && view.calls.mid(first, steps.size()) == steps;
+}
+
+void TestReplyParser::progressAndPrintEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<double>("state");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("bar");
+    const double max = std::numeric_limits<int>::max();
+    QTest::newRow("150 of 250") << QByteArray("SD printing byte 150/250\n") << true << true << 150.0 << 250.0 << 60;
+    QTest::newRow("149 of 250") << QByteArray("SD printing byte 149/250\n") << true << false << 149.0 << 250.0
+                                << 60;
+    QTest::newRow("all of it, not printing")
+        << QByteArray("SD printing byte 250/250\n") << false << false << 250.0 << 250.0 << 100;
+    QTest::newRow("size 0") << QByteArray("SD printing byte 0/0\n") << true << false << 0.0 << 0.0 << 0;
+    QTest::newRow("printed of size 0") << QByteArray("SD printing byte 10/0\n") << true << false << 10.0 << 0.0
+                                       << 0;
+    QTest::newRow("counts beyond 32 bits") << QByteArray("SD printing byte 99999999999/99999999999\n") << true
+                                           << false << max << max << 0;
+    QTest::newRow("twenty digits") << QByteArray("SD printing byte 12345678901234567890/5\n") << true << false
+                                   << max << 5.0 << 0;
+}
+
+void TestReplyParser::progressAndPrintEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, printing);
+    QFETCH(bool, ends);
+    QFETCH(double, state);
+    QFETCH(double, size);
+    QFETCH(int, bar);
+    Globals::flagPrinting = printing;
+    Globals::MonitorSD = true;
+    LinkFixture::receive(bytes);
+    QCOMPARE(Globals::SDPrintState(), state);
+    QCOMPARE(Globals::SDPrintSize(), size);
+    QCOMPARE(fixture.view->barValues.value(Item::PrintingBar, -1), bar);
+    QCOMPARE(printEnded(*fixture.view), ends);
+    QCOMPARE(Globals::flagPrinting, printing && !ends);
+    QCOMPARE(Globals::MonitorSD, !ends);
+    if (ends)
+        QCOMPARE(fixture.view->mainTab, 1);
+}
+
+void TestReplyParser::progressLineWithOneNumber()
+{
+    Globals::flagPrinting = true;
+    Globals::mSDPrintSize = 1000;
+    LinkFixture::receive("SD printing byte 150\n");
+    QCOMPARE(Globals::SDPrintState(), 150.0);
+    QCOMPARE(Globals::SDPrintSize(), 1000.0);
+    QCOMPARE(fixture.view->barValues.value(Item::PrintingBar), 15);
+    QVERIFY(Globals::flagPrinting);
+}
+
+void TestReplyParser::donePrintingEndsOnlyWhilePrinting()
+{
+    Globals::MonitorSD = true;
+    LinkFixture::receive("Done printing file\n");
+    QVERIFY(!printEnded(*fixture.view));
+    QVERIFY(Globals::MonitorSD);
+    QCOMPARE(receivedLog(), QStringList { "Received: Done printing file\n" });
+
+    Globals::flagPrinting = true;
+    LinkFixture::receive("Done printing file\n");
+    QVERIFY(printEnded(*fixture.view));
+    QVERIFY(!Globals::flagPrinting);
+    QVERIFY(!Globals::MonitorSD);
+}
+
+// --- Re-entry ------------------------------------------------------------------------
+
+void TestReplyParser::bytesArrivingDuringAMessageBoxKeepTheirOrder()
+{
+    const QByteArray before = "open failed, File: cube.gco.\necho:first line\n";
+    const QByteArray during = "echo:arrived later\nok T:30.0 /0.0 B:20.0 /0.0 T0:30.0 /0.0\nX:";
+    Globals::commWindowVisible = true;
+
+    // All bytes there at once: the box does not bring in anything.
+    LinkFixture::receive(before + during);
+    const QStringList log = receivedLog();
+    const QStringList calls = fixture.view->calls;
+    const QString terminal = fixture.view->terminal;
+    QCOMPARE(log.size(), 4);
+
+    // The rest arrives, and raises its own data event, while the box is up.
+    fixture.tearDown();
+    fixture.setUp();
+    Globals::commWindowVisible = true;
+    int nested = 0;
+    fixture.platform->onMessage = [&](const QString&) {
+        ++nested;
+        LinkFixture::receive(during);
+    };
+    LinkFixture::receive(before);
+    QCOMPARE(nested, 1);
+    QCOMPARE(receivedLog(), log);
+    QCOMPARE(fixture.view->calls, calls);
+    QCOMPARE(fixture.view->terminal, terminal);
+    QCOMPARE(fixture.link().Serial1().lookahead(), QByteArray("X:"));
+}
+
+QTEST_GUILESS_MAIN(TestReplyParser)
+#include "tst_replyparser.moc"
