@@ -12,6 +12,7 @@
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
 #include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
@@ -429,9 +430,12 @@ void MainWindowTest::linkViewSwitchesItsWidget()
     QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), !wasEnabled);
     view.setEnabled(item, wasEnabled);
 
-    const bool wasShown = !widget->isHidden();
+    // A kit control's own flag: what shows also depends on its host pages.
+    const auto* scaleable = dynamic_cast<kit::ScaleableObject*>(widget);
+    const auto ownVisible = [&] { return scaleable ? scaleable->isDesignVisible() : !widget->isHidden(); };
+    const bool wasShown = ownVisible();
     view.setVisible(item, !wasShown);
-    QCOMPARE(widget->isHidden(), wasShown);
+    QCOMPARE(ownVisible(), !wasShown);
     view.setVisible(item, wasShown);
 }
 
