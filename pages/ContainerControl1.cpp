@@ -1,7 +1,7 @@
 #include "pages/ContainerControl1.h"
 
-#include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableCheckBox.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ShellState.h"

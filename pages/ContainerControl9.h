@@ -16,7 +16,10 @@ public:
 
     ScaleablePushButton* HeatPlatformButton() const { return m_HeatPlatformButton; }
     ScaleablePushButton* HeatExtruderButton() const { return m_HeatExtruderButton; }
-    ExtruderTemperatureContainer* ExtruderTemperatureContainer1() const { return m_ExtruderTemperatureContainer1; }
+    ExtruderTemperatureContainer* ExtruderTemperatureContainer1() const
+    {
+        return m_ExtruderTemperatureContainer1;
+    }
     BedTemperatureDisplay* BedTemperatureDisplay1() const { return m_BedTemperatureDisplay1; }
     ExtruderTemperatureDisplay* ExtruderTemperatureDisplay1() const { return m_ExtruderTemperatureDisplay1; }
 

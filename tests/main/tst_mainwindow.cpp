@@ -1,4 +1,3 @@
-#include "support/PlatformRecorder.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
@@ -11,6 +10,7 @@
 #include "platform/Timer.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
+#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -39,7 +39,6 @@
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
-
 #include <functional>
 
 using Item = LinkView::Item;
@@ -50,18 +49,93 @@ Q_DECLARE_METATYPE(WidgetOf)
 namespace {
 
 const QStringList memberNames = {
-    "MainTabs", "PrintUI1", "Step1", "Step2", "Step4", "Step6", "NextButton", "BackButton",
-    "GetStartedSeparator", "Step99", "ExtrudeGroup", "RetractButton", "ExtrudeButton", "ExtruderManualDistance",
-    "ExtruderManualSpeed", "Label1", "Label2", "TempGroup", "Label3", "FanControl", "T1SetPoint", "T1Current",
-    "T1Label", "BedTemperatureControl1", "ExtruderTemperatureControl1", "GroupBox1", "CommButton",
-    "StartHeightButton", "LevelButton", "StopButton", "MotionGroup", "CanvasZ", "CanvasY", "CanvasX", "ZPosition",
-    "YPosition", "XPosition", "IncrementControl", "Label6", "MoveLeft", "MoveRight", "MoveDown", "MoveUp",
-    "MoveForward", "MoveBack", "HomeAll", "HomeZ", "HomeY", "HomeX", "Label7", "PagePanel1", "UIStep1", "UIStep3",
-    "UIStep10", "UIStep9", "UIStep7", "UIStep8", "UIStep6", "FourCorner3FeelerVask1", "UIStep5",
-    "FourCorner2FeelerVask1", "UIStep4", "FourCorner1FeelerVask1", "UIStep2", "OneScreen1", "OneScreenIntro1",
-    "SimpleLevelCheck1", "PrintUI2", "PrintContainer1", "ContainerControlStatus1", "LinkSupport", "Serial1",
-    "MonitorTimer", "Quon", "TimeoutTimer", "PushButton1", "LinkVideos", "T0Label", "T0SetPoint", "T0Current",
-    "BedLabel", "BedSetPoint", "BedCurrent", "AutoConnectionTimer", "logLabel", "logThread", "Timer2",
+    "MainTabs",
+    "PrintUI1",
+    "Step1",
+    "Step2",
+    "Step4",
+    "Step6",
+    "NextButton",
+    "BackButton",
+    "GetStartedSeparator",
+    "Step99",
+    "ExtrudeGroup",
+    "RetractButton",
+    "ExtrudeButton",
+    "ExtruderManualDistance",
+    "ExtruderManualSpeed",
+    "Label1",
+    "Label2",
+    "TempGroup",
+    "Label3",
+    "FanControl",
+    "T1SetPoint",
+    "T1Current",
+    "T1Label",
+    "BedTemperatureControl1",
+    "ExtruderTemperatureControl1",
+    "GroupBox1",
+    "CommButton",
+    "StartHeightButton",
+    "LevelButton",
+    "StopButton",
+    "MotionGroup",
+    "CanvasZ",
+    "CanvasY",
+    "CanvasX",
+    "ZPosition",
+    "YPosition",
+    "XPosition",
+    "IncrementControl",
+    "Label6",
+    "MoveLeft",
+    "MoveRight",
+    "MoveDown",
+    "MoveUp",
+    "MoveForward",
+    "MoveBack",
+    "HomeAll",
+    "HomeZ",
+    "HomeY",
+    "HomeX",
+    "Label7",
+    "PagePanel1",
+    "UIStep1",
+    "UIStep3",
+    "UIStep10",
+    "UIStep9",
+    "UIStep7",
+    "UIStep8",
+    "UIStep6",
+    "FourCorner3FeelerVask1",
+    "UIStep5",
+    "FourCorner2FeelerVask1",
+    "UIStep4",
+    "FourCorner1FeelerVask1",
+    "UIStep2",
+    "OneScreen1",
+    "OneScreenIntro1",
+    "SimpleLevelCheck1",
+    "PrintUI2",
+    "PrintContainer1",
+    "ContainerControlStatus1",
+    "LinkSupport",
+    "Serial1",
+    "MonitorTimer",
+    "Quon",
+    "TimeoutTimer",
+    "PushButton1",
+    "LinkVideos",
+    "T0Label",
+    "T0SetPoint",
+    "T0Current",
+    "BedLabel",
+    "BedSetPoint",
+    "BedCurrent",
+    "AutoConnectionTimer",
+    "logLabel",
+    "logThread",
+    "Timer2",
 };
 
 QString textOf(QWidget* widget)
@@ -175,7 +249,8 @@ void MainWindowTest::startState()
     QVERIFY(window.UIStep1()->isVisible());
     QVERIFY(!window.UIStep2()->isVisible());
     QVERIFY(!window.UIStep9()->isVisible());
-    for (ScaleableLabel* step : { window.Step1(), window.Step2(), window.Step4(), window.Step6(), window.Step99() }) {
+    for (ScaleableLabel* step :
+        { window.Step1(), window.Step2(), window.Step4(), window.Step6(), window.Step99() }) {
         QCOMPARE(step->textColor(), QColor(127, 127, 127));
         QVERIFY(step->isVisible());
     }
@@ -186,7 +261,8 @@ void MainWindowTest::startState()
     QCOMPARE(window.NextButton()->text(), QStringLiteral("Next >"));
     QVERIFY(!window.BackButton()->isVisible());
     QVERIFY(!window.UIStep1()->ReadManual()->isChecked());
-    QCOMPARE(window.ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo not yet connected."));
+    QCOMPARE(
+        window.ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo not yet connected."));
 
     window.MainTabs()->setValue(1);
     QVERIFY(window.PrintUI1()->isVisible());
@@ -321,10 +397,14 @@ void MainWindowTest::bedDisplayShowsTheBedValues_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("targetText");
-    QTest::newRow("heating") << 45 << 70 << QStringLiteral("Platform Temperature: 45 °C") << QStringLiteral("70 °C");
-    QTest::newRow("heater off") << 21 << 0 << QStringLiteral("Platform Temperature: 21 °C") << QStringLiteral("0 °C");
-    QTest::newRow("cooling") << 80 << 70 << QStringLiteral("Platform Temperature: 80 °C") << QStringLiteral("70 °C");
-    QTest::newRow("below zero") << -5 << 0 << QStringLiteral("Platform Temperature: -5 °C") << QStringLiteral("0 °C");
+    QTest::newRow("heating") << 45 << 70 << QStringLiteral("Platform Temperature: 45 °C")
+                             << QStringLiteral("70 °C");
+    QTest::newRow("heater off") << 21 << 0 << QStringLiteral("Platform Temperature: 21 °C")
+                                << QStringLiteral("0 °C");
+    QTest::newRow("cooling") << 80 << 70 << QStringLiteral("Platform Temperature: 80 °C")
+                             << QStringLiteral("70 °C");
+    QTest::newRow("below zero") << -5 << 0 << QStringLiteral("Platform Temperature: -5 °C")
+                                << QStringLiteral("0 °C");
 }
 
 void MainWindowTest::bedDisplayShowsTheBedValues()
@@ -353,18 +433,21 @@ void MainWindowTest::refreshReachesEveryTemperatureWidgetButTheContainer()
     Globals::mT0Set = 220;
     window.updateAllTemperatureWidgets();
     // The print progress page is hidden and is refreshed all the same.
-    for (BedTemperatureDisplay* bed : { window.UIStep9()->BedTemperatureDisplay1(), window.PrintUI2()->BedTemperatureDisplay1() }) {
+    for (BedTemperatureDisplay* bed :
+        { window.UIStep9()->BedTemperatureDisplay1(), window.PrintUI2()->BedTemperatureDisplay1() }) {
         QCOMPARE(bed->BedTemp()->text(), QStringLiteral("Platform Temperature: 60 °C"));
         QCOMPARE(bed->BedTempBar()->value(), 60);
     }
-    for (ExtruderTemperatureDisplay* extruder :
-        { window.UIStep9()->ExtruderTemperatureDisplay1(), window.PrintUI2()->ExtruderTemperatureDisplay1() }) {
+    for (ExtruderTemperatureDisplay* extruder : { window.UIStep9()->ExtruderTemperatureDisplay1(),
+             window.PrintUI2()->ExtruderTemperatureDisplay1() }) {
         QCOMPARE(extruder->ExtruderTemp()->text(), QStringLiteral("Extruder Temperature: 190 °C"));
         QCOMPARE(extruder->ExtruderTargetTemp()->text(), QStringLiteral("220 °C"));
         QCOMPARE(extruder->ExtruderTempBar()->maximum(), 220);
     }
-    QCOMPARE(window.BedTemperatureControl1()->BedCurrentDisplay()->text(), QStringLiteral("Platform: 60 / 70 °C"));
-    QCOMPARE(window.ExtruderTemperatureControl1()->ExtCurrent()->text(), QStringLiteral("Extruder: 190 / 220 °C"));
+    QCOMPARE(
+        window.BedTemperatureControl1()->BedCurrentDisplay()->text(), QStringLiteral("Platform: 60 / 70 °C"));
+    QCOMPARE(
+        window.ExtruderTemperatureControl1()->ExtCurrent()->text(), QStringLiteral("Extruder: 190 / 220 °C"));
     ExtruderTemperatureContainer* container = window.UIStep9()->ExtruderTemperatureContainer1();
     QCOMPARE(container->ExtruderTemp()->text(), QStringLiteral("Extruder Temperature °C"));
     QCOMPARE(container->ExtruderTargetTemp()->text(), QStringLiteral("220 °C"));
@@ -480,7 +563,8 @@ void MainWindowTest::linkViewReachesListsTabsBarsAndDisplays()
     view.refreshTemperatureDisplay(LinkView::Display::PrintBed);
     QCOMPARE(window.PrintUI2()->BedTemperatureDisplay1()->BedTemp()->text(),
         QStringLiteral("Platform Temperature: 33 °C"));
-    QVERIFY(window.UIStep9()->BedTemperatureDisplay1()->BedTemp()->text() != QStringLiteral("Platform Temperature: 33 °C"));
+    QVERIFY(window.UIStep9()->BedTemperatureDisplay1()->BedTemp()->text()
+        != QStringLiteral("Platform Temperature: 33 °C"));
 
     // Disconnected, the one-screen reset only opens the way on.
     window.NextButton()->setEnabled(false);

@@ -1,5 +1,5 @@
-#include "support/PlatformRecorder.h"
 #include "link/Globals.h"
+#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableWindow.h"
@@ -112,19 +112,32 @@ void MenuBarTest::itemsHaveTheirCaptionsAndShortcuts_data()
     QTest::addColumn<QKeySequence>("shortcut");
     QTest::addColumn<bool>("visible");
     const QKeySequence none;
-    QTest::newRow("FileMenu") << "FileMenu" << "&File" << none << true;
-    QTest::newRow("CloseWindow") << "CloseWindow" << "Close Window" << QKeySequence("Ctrl+W") << false;
-    QTest::newRow("Disconnect") << "Disconnect" << "Disconnect" << none << true;
-    QTest::newRow("FileQuit") << "FileQuit" << "&Quit" << QKeySequence("Ctrl+Q") << true;
-    QTest::newRow("EditMenu") << "EditMenu" << "&Edit" << none << true;
-    QTest::newRow("EditFontAdjustment") << "EditFontAdjustment" << "Adjust Font Size" << none << true;
-    QTest::newRow("Increase") << "FontAdjustmentIncrease" << "Increase" << QKeySequence("Ctrl+Alt++") << true;
-    QTest::newRow("Default") << "FontAdjustmentDefault" << "Default" << QKeySequence("Ctrl+Alt+=") << true;
-    QTest::newRow("Decrease") << "FontAdjustmentDecrease" << "Decrease" << QKeySequence("Ctrl+Alt+-") << true;
-    QTest::newRow("Logging") << "Logging" << "Logging" << none << true;
-    QTest::newRow("LoggingLogLevel1") << "LoggingLogLevel1" << "Log Level 1" << none << true;
-    QTest::newRow("LoggingLogLevel6") << "LoggingLogLevel6" << "Log Level 6" << none << true;
-    QTest::newRow("LoggingExportLog") << "LoggingExportLog" << "Export Log" << none << true;
+    QTest::newRow("FileMenu") << "FileMenu"
+                              << "&File" << none << true;
+    QTest::newRow("CloseWindow") << "CloseWindow"
+                                 << "Close Window" << QKeySequence("Ctrl+W") << false;
+    QTest::newRow("Disconnect") << "Disconnect"
+                                << "Disconnect" << none << true;
+    QTest::newRow("FileQuit") << "FileQuit"
+                              << "&Quit" << QKeySequence("Ctrl+Q") << true;
+    QTest::newRow("EditMenu") << "EditMenu"
+                              << "&Edit" << none << true;
+    QTest::newRow("EditFontAdjustment") << "EditFontAdjustment"
+                                        << "Adjust Font Size" << none << true;
+    QTest::newRow("Increase") << "FontAdjustmentIncrease"
+                              << "Increase" << QKeySequence("Ctrl+Alt++") << true;
+    QTest::newRow("Default") << "FontAdjustmentDefault"
+                             << "Default" << QKeySequence("Ctrl+Alt+=") << true;
+    QTest::newRow("Decrease") << "FontAdjustmentDecrease"
+                              << "Decrease" << QKeySequence("Ctrl+Alt+-") << true;
+    QTest::newRow("Logging") << "Logging"
+                             << "Logging" << none << true;
+    QTest::newRow("LoggingLogLevel1") << "LoggingLogLevel1"
+                                      << "Log Level 1" << none << true;
+    QTest::newRow("LoggingLogLevel6") << "LoggingLogLevel6"
+                                      << "Log Level 6" << none << true;
+    QTest::newRow("LoggingExportLog") << "LoggingExportLog"
+                                      << "Export Log" << none << true;
 }
 
 void MenuBarTest::itemsHaveTheirCaptionsAndShortcuts()
@@ -152,7 +165,8 @@ void MenuBarTest::menusHoldTheirItemsInOrder()
     };
     MainMenuBar& bar = MainMenuBar::instance();
     QCOMPARE(names(bar.actions()), QStringList({ "FileMenu", "EditMenu" }));
-    QCOMPARE(names(bar.menu("FileMenu")->actions()), QStringList({ "CloseWindow", "Disconnect", "FileQuit" }));
+    QCOMPARE(
+        names(bar.menu("FileMenu")->actions()), QStringList({ "CloseWindow", "Disconnect", "FileQuit" }));
     QCOMPARE(names(bar.menu("EditMenu")->actions()), QStringList({ "EditFontAdjustment", "Logging" }));
     QCOMPARE(names(bar.menu("EditFontAdjustment")->actions()),
         QStringList({ "FontAdjustmentIncrease", "FontAdjustmentDefault", "FontAdjustmentDecrease" }));

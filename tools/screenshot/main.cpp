@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTextStream>
-
 #include <cstdio>
 
 namespace {
@@ -26,7 +25,8 @@ bool saveTabs(MainWindow& window, const QString& directory, const QString& suffi
     for (int tab = 0; tab < 3; ++tab) {
         window.MainTabs()->setValue(tab);
         settle();
-        const QString path = QDir(directory).filePath(QStringLiteral("main-%1%2.png").arg(QLatin1String(tabs[tab]), suffix));
+        const QString path
+            = QDir(directory).filePath(QStringLiteral("main-%1%2.png").arg(QLatin1String(tabs[tab]), suffix));
         const bool saved = window.grab().save(path);
         QTextStream(stdout) << (saved ? "saved " : "FAILED ") << path << '\n';
         ok = ok && saved;

@@ -2,9 +2,9 @@
 
 #include "link/Globals.h"
 #include "platform/Numbers.h"
-#include "ui/main/Fonts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableProgressBar.h"
+#include "ui/main/Fonts.h"
 
 BedTemperatureDisplay::BedTemperatureDisplay(QWidget* parent)
     : temperatureDisplay(parent)
@@ -30,8 +30,8 @@ BedTemperatureDisplay::BedTemperatureDisplay(QWidget* parent)
 void BedTemperatureDisplay::updateTemp()
 {
     m_BedTargetTemp->setText(platform::numberText(Globals::BedSet()) + QStringLiteral(" °C"));
-    m_BedTemp->setText(
-        QStringLiteral("Platform Temperature: ") + platform::numberText(Globals::BedCurrent()) + QStringLiteral(" °C"));
+    m_BedTemp->setText(QStringLiteral("Platform Temperature: ") + platform::numberText(Globals::BedCurrent())
+        + QStringLiteral(" °C"));
     m_BedTempBar->setValue(Globals::BedCurrent());
     m_BedTempBar->setMaximum(Globals::BedSet());
 }

@@ -24,7 +24,8 @@ ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
     m_ExtSetButton->setGeometry(20, 77, 114, 22);
     m_ExtSetButton->setText(QStringLiteral("Set"));
 
-    connect(m_ExtSetButton, &ScaleablePushButton::Action, this, &ExtruderTemperatureControl::ExtSetButton_Action);
+    connect(
+        m_ExtSetButton, &ScaleablePushButton::Action, this, &ExtruderTemperatureControl::ExtSetButton_Action);
 }
 
 void ExtruderTemperatureControl::ExtSetButton_Action()

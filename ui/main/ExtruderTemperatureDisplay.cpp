@@ -2,9 +2,9 @@
 
 #include "link/Globals.h"
 #include "platform/Numbers.h"
-#include "ui/main/Fonts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableProgressBar.h"
+#include "ui/main/Fonts.h"
 
 ExtruderTemperatureDisplay::ExtruderTemperatureDisplay(QWidget* parent)
     : temperatureDisplay(parent)
@@ -30,8 +30,8 @@ ExtruderTemperatureDisplay::ExtruderTemperatureDisplay(QWidget* parent)
 void ExtruderTemperatureDisplay::updateTemp()
 {
     m_ExtruderTargetTemp->setText(platform::numberText(Globals::T0Set()) + QStringLiteral(" °C"));
-    m_ExtruderTemp->setText(
-        QStringLiteral("Extruder Temperature: ") + platform::numberText(Globals::T0Current()) + QStringLiteral(" °C"));
+    m_ExtruderTemp->setText(QStringLiteral("Extruder Temperature: ")
+        + platform::numberText(Globals::T0Current()) + QStringLiteral(" °C"));
     m_ExtruderTempBar->setValue(Globals::T0Current());
     m_ExtruderTempBar->setMaximum(Globals::T0Set());
 }

@@ -67,8 +67,8 @@ void MainWindow::IncrementControl_Action(int index)
 
 void MainWindow::paintAxisPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName)
 {
-    g.drawPixmap(QRect(0, 0, canvas->width(), canvas->height()), platform::picture(fileName),
-        QRect(0, 0, 250, 268));
+    g.drawPixmap(
+        QRect(0, 0, canvas->width(), canvas->height()), platform::picture(fileName), QRect(0, 0, 250, 268));
 }
 
 void MainWindow::CanvasX_Paint(QPainter& g)
@@ -126,23 +126,74 @@ QAction* menuItem(const char* name)
 }
 } // namespace
 
-QAction* MainWindow::EditMenu() const { return menuItem("EditMenu"); }
-QAction* MainWindow::Logging() const { return menuItem("Logging"); }
-QAction* MainWindow::LoggingExportLog() const { return menuItem("LoggingExportLog"); }
-QAction* MainWindow::UntitledSeparator() const { return menuItem("UntitledSeparator"); }
-QAction* MainWindow::LoggingLogLevel6() const { return menuItem("LoggingLogLevel6"); }
-QAction* MainWindow::LoggingLogLevel5() const { return menuItem("LoggingLogLevel5"); }
-QAction* MainWindow::LoggingLogLevel4() const { return menuItem("LoggingLogLevel4"); }
-QAction* MainWindow::LoggingLogLevel3() const { return menuItem("LoggingLogLevel3"); }
-QAction* MainWindow::LoggingLogLevel2() const { return menuItem("LoggingLogLevel2"); }
-QAction* MainWindow::LoggingLogLevel1() const { return menuItem("LoggingLogLevel1"); }
-QAction* MainWindow::EditFontAdjustment() const { return menuItem("EditFontAdjustment"); }
-QAction* MainWindow::FontAdjustmentDecrease() const { return menuItem("FontAdjustmentDecrease"); }
-QAction* MainWindow::FontAdjustmentDefault() const { return menuItem("FontAdjustmentDefault"); }
-QAction* MainWindow::FontAdjustmentIncrease() const { return menuItem("FontAdjustmentIncrease"); }
-QAction* MainWindow::FileMenu() const { return menuItem("FileMenu"); }
-QAction* MainWindow::FileQuit() const { return menuItem("FileQuit"); }
-QAction* MainWindow::CloseWindow() const { return menuItem("CloseWindow"); }
+QAction* MainWindow::EditMenu() const
+{
+    return menuItem("EditMenu");
+}
+QAction* MainWindow::Logging() const
+{
+    return menuItem("Logging");
+}
+QAction* MainWindow::LoggingExportLog() const
+{
+    return menuItem("LoggingExportLog");
+}
+QAction* MainWindow::UntitledSeparator() const
+{
+    return menuItem("UntitledSeparator");
+}
+QAction* MainWindow::LoggingLogLevel6() const
+{
+    return menuItem("LoggingLogLevel6");
+}
+QAction* MainWindow::LoggingLogLevel5() const
+{
+    return menuItem("LoggingLogLevel5");
+}
+QAction* MainWindow::LoggingLogLevel4() const
+{
+    return menuItem("LoggingLogLevel4");
+}
+QAction* MainWindow::LoggingLogLevel3() const
+{
+    return menuItem("LoggingLogLevel3");
+}
+QAction* MainWindow::LoggingLogLevel2() const
+{
+    return menuItem("LoggingLogLevel2");
+}
+QAction* MainWindow::LoggingLogLevel1() const
+{
+    return menuItem("LoggingLogLevel1");
+}
+QAction* MainWindow::EditFontAdjustment() const
+{
+    return menuItem("EditFontAdjustment");
+}
+QAction* MainWindow::FontAdjustmentDecrease() const
+{
+    return menuItem("FontAdjustmentDecrease");
+}
+QAction* MainWindow::FontAdjustmentDefault() const
+{
+    return menuItem("FontAdjustmentDefault");
+}
+QAction* MainWindow::FontAdjustmentIncrease() const
+{
+    return menuItem("FontAdjustmentIncrease");
+}
+QAction* MainWindow::FileMenu() const
+{
+    return menuItem("FileMenu");
+}
+QAction* MainWindow::FileQuit() const
+{
+    return menuItem("FileQuit");
+}
+QAction* MainWindow::CloseWindow() const
+{
+    return menuItem("CloseWindow");
+}
 
 QAction* MainWindow::Disconnect(int index) const
 {
@@ -153,7 +204,8 @@ QAction* MainWindow::Disconnect(int index) const
 void MainWindow::AddMenuHandlers()
 {
     MenuRouter::bind(this, QStringLiteral("CloseWindow"), [this] { return _CloseWindow_Action(); });
-    MenuRouter::bind(this, QStringLiteral("Disconnect"), [this](int index) { return _Disconnect_Action(index); });
+    MenuRouter::bind(
+        this, QStringLiteral("Disconnect"), [this](int index) { return _Disconnect_Action(index); });
     MenuRouter::bind(
         this, QStringLiteral("FontAdjustmentDecrease"), [this] { return _FontAdjustmentDecrease_Action(); });
     MenuRouter::bind(

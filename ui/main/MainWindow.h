@@ -91,7 +91,10 @@ public:
     ScaleableLabel* T1Current() const { return m_T1Current; }
     ScaleableLabel* T1Label() const { return m_T1Label; }
     ::BedTemperatureControl* BedTemperatureControl1() const { return m_BedTemperatureControl1; }
-    ::ExtruderTemperatureControl* ExtruderTemperatureControl1() const { return m_ExtruderTemperatureControl1; }
+    ::ExtruderTemperatureControl* ExtruderTemperatureControl1() const
+    {
+        return m_ExtruderTemperatureControl1;
+    }
     scaleableGroupBox* GroupBox1() const { return m_GroupBox1; }
     ScaleablePushButton* CommButton() const { return m_CommButton; }
     ScaleablePushButton* StartHeightButton() const { return m_StartHeightButton; }

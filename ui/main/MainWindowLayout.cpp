@@ -1,8 +1,6 @@
 // The main window's designed properties and its members, built in the order
 // of the window's control list. Each member gets all its design values before
 // any of its events is bound, so building the window runs no handler.
-#include "ui/main/MainWindow.h"
-
 #include "link/PrinterLink.h"
 #include "pages/ContainerControl1.h"
 #include "pages/ContainerControl10.h"
@@ -40,6 +38,7 @@
 #include "ui/main/ExtruderTemperatureControl.h"
 #include "ui/main/Fonts.h"
 #include "ui/main/MainMenuBar.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ShellState.h"
 #include "ui/main/StatusContainer.h"
 
@@ -54,7 +53,8 @@ namespace {
 const QColor linkBlue(0, 0, 204);
 const QColor positionOrange(255, 98, 0);
 
-ScaleableLabel* designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
+ScaleableLabel* designLabel(
+    ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
 {
     label->setGeometry(left, top, width, height);
     label->setText(text);
@@ -117,7 +117,8 @@ void designNumberField(scaleableTextField* field, int top, const QString& text)
 {
     field->setGeometry(386, top, 40, 22);
     field->setMaxLength(3);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+    field->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
     field->setText(text);
 }
 
@@ -261,7 +262,8 @@ void MainWindow::_CreateControls0()
     m_T1Label->setVisible(false);
     m_T1Label->setHost(m_TempGroup);
 
-    addMember(m_BedTemperatureControl1, QStringLiteral("BedTemperatureControl1"), new ::BedTemperatureControl(c));
+    addMember(
+        m_BedTemperatureControl1, QStringLiteral("BedTemperatureControl1"), new ::BedTemperatureControl(c));
     m_BedTemperatureControl1->setGeometry(40, 292, 154, 119);
     m_BedTemperatureControl1->setHost(m_TempGroup);
 
@@ -274,11 +276,12 @@ void MainWindow::_CreateControls0()
     designGroup(m_GroupBox1, 518, 292, 162, 176, QStringLiteral("Utilities"));
     m_GroupBox1->setHost(m_MainTabs, 2);
 
-    const auto utilityButton = [&](ScaleablePushButton*& field, const char* name, int top, const QString& text) {
-        addMember(field, QLatin1String(name), new ScaleablePushButton(c));
-        designButton(field, 531, top, 136, 20, text);
-        field->setHost(m_GroupBox1);
-    };
+    const auto utilityButton
+        = [&](ScaleablePushButton*& field, const char* name, int top, const QString& text) {
+              addMember(field, QLatin1String(name), new ScaleablePushButton(c));
+              designButton(field, 531, top, 136, 20, text);
+              field->setHost(m_GroupBox1);
+          };
     utilityButton(m_CommButton, "CommButton", 328, QStringLiteral("G-Code..."));
     utilityButton(m_StartHeightButton, "StartHeightButton", 428, QStringLiteral("Starting Height..."));
     utilityButton(m_LevelButton, "LevelButton", 398, QStringLiteral("Level Platform..."));
@@ -305,11 +308,12 @@ void MainWindow::_CreateControls1()
     canvas(m_CanvasX, "CanvasX", 112);
     connect(m_CanvasX, &scaleableCanvas::Paint, this, &MainWindow::CanvasX_Paint);
 
-    const auto position = [&](ScaleableLabel*& field, const char* name, int left, int top, const QString& text) {
-        addMember(field, QLatin1String(name), new ScaleableLabel(c));
-        designPosition(field, left, top, text);
-        field->setHost(m_MotionGroup);
-    };
+    const auto position
+        = [&](ScaleableLabel*& field, const char* name, int left, int top, const QString& text) {
+              addMember(field, QLatin1String(name), new ScaleableLabel(c));
+              designPosition(field, left, top, text);
+              field->setHost(m_MotionGroup);
+          };
     position(m_ZPosition, "ZPosition", 587, 198, QStringLiteral("Z"));
     position(m_YPosition, "YPosition", 391, 198, QStringLiteral("Y"));
     position(m_XPosition, "XPosition", 143, 172, QStringLiteral("X"));
@@ -322,18 +326,20 @@ void MainWindow::_CreateControls1()
     m_IncrementControl->appendSegment(QStringLiteral("20 mm"), 58);
     m_IncrementControl->sizeToFit();
     m_IncrementControl->setHost(m_MotionGroup);
-    connect(m_IncrementControl, &scaleableSegmentedControl::Action, this, &MainWindow::IncrementControl_Action);
+    connect(
+        m_IncrementControl, &scaleableSegmentedControl::Action, this, &MainWindow::IncrementControl_Action);
 
     addMember(m_Label6, QStringLiteral("Label6"), new ScaleableLabel(c));
     designLabel(m_Label6, 60, 94, 40, 20, QStringLiteral("Move"));
     setBold(m_Label6);
     m_Label6->setHost(m_MotionGroup);
 
-    const auto arrow = [&](scaleableBevelButton*& field, const char* name, const char* picture, int left, int top) {
-        addMember(field, QLatin1String(name), new scaleableBevelButton(c));
-        designArrow(field, picture, left, top);
-        field->setHost(m_MotionGroup);
-    };
+    const auto arrow
+        = [&](scaleableBevelButton*& field, const char* name, const char* picture, int left, int top) {
+              addMember(field, QLatin1String(name), new scaleableBevelButton(c));
+              designArrow(field, picture, left, top);
+              field->setHost(m_MotionGroup);
+          };
     arrow(m_MoveLeft, "MoveLeft", "ArrowLeft.png", 123, 172);
     arrow(m_MoveRight, "MoveRight", "ArrowRight.png", 203, 172);
     arrow(m_MoveDown, "MoveDown", "ArrowDown.png", 607, 234);

@@ -1,6 +1,4 @@
 // The main window as the printer link's screen.
-#include "ui/main/MainWindow.h"
-
 #include "pages/ContainerControl9.h"
 #include "pages/PrintContainer1.h"
 #include "pages/PrintContainer2.h"
@@ -15,6 +13,7 @@
 #include "ui/main/App.h"
 #include "ui/main/BedTemperatureDisplay.h"
 #include "ui/main/ExtruderTemperatureDisplay.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/StatusContainer.h"
 
 #include <QAbstractButton>

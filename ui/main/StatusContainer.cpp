@@ -36,9 +36,9 @@ void StatusContainer::refresh()
 
 void StatusContainer::StatusCanvas_Paint(QPainter& g)
 {
-    const QPixmap& icon = platform::picture(Globals::flagCommPortReady()
-            ? QStringLiteral("Status-Icon-OK.png")
-            : QStringLiteral("Status-Icon-Warn.png"));
+    const QPixmap& icon
+        = platform::picture(Globals::flagCommPortReady() ? QStringLiteral("Status-Icon-OK.png")
+                                                         : QStringLiteral("Status-Icon-Warn.png"));
     g.drawPixmap(QRect(0, 0, m_StatusCanvas->width(), m_StatusCanvas->height()), icon, icon.rect());
     // A text written by someone else ("Tarvo connected" from the connection
     // steps) gives way to the indicator's own at its next repaint.

@@ -19,5 +19,5 @@ public:
     void updateAllTemps() override;
 
 protected:
-    virtual void Event_ContentsChanged() {}
+    virtual void Event_ContentsChanged() { }
 };
