@@ -1,11 +1,12 @@
 #include "ui/main/App.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    App app;
+    App app([] { return &MainWindow::instance(); });
     app.Event_Open();
     return application.exec();
 }

@@ -1,0 +1,7 @@
+#include "procedures/onescreen/OneScreen.h"
+
+OneScreen::OneScreen(QWidget* parent)
+    : scaleableContainerControl(parent)
+{
+    resize(510, 400);
+}

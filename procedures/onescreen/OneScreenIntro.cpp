@@ -1,0 +1,7 @@
+#include "procedures/onescreen/OneScreenIntro.h"
+
+OneScreenIntro::OneScreenIntro(QWidget* parent)
+    : scaleableContainerControl(parent)
+{
+    resize(510, 400);
+}

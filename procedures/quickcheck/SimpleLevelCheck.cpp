@@ -1,0 +1,7 @@
+#include "procedures/quickcheck/SimpleLevelCheck.h"
+
+SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
+    : scaleableContainerControl(parent)
+{
+    resize(510, 400);
+}

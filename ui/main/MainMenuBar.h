@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMenuBar>
+
+class QAction;
+class QMenu;
+class QShortcut;
+
+// The program's one menu bar: File (close window, disconnect, quit) and Edit
+// (text size, log level, log export). It binds no handler itself: each item
+// is routed by its name to the frontmost window (MenuRouter). Its shortcuts
+// act while any window of the program is in front.
+class MainMenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    // The single menu bar, built on first use. The main window installs it
+    // and so owns it.
+    static MainMenuBar& instance();
+
+    // The item (or the menu's own action) of the given name; nullptr for an
+    // unknown name.
+    QAction* item(const QString& name) const;
+    QMenu* menu(const QString& name) const;
+
+    // The key sequence of the hidden "Close Window" item, which a hidden
+    // action can't take.
+    QShortcut* closeWindowShortcut() const { return m_closeWindowShortcut; }
+
+private:
+    MainMenuBar();
+
+    void Untitled0();
+    void Untitled1();
+
+    QMenu* addMenuItem(QWidget* parent, const QString& name, const QString& caption);
+    QAction* addItem(QMenu* parent, const QString& name, const QString& caption, bool visible,
+        const QKeySequence& shortcut, int index = 0);
+
+    QShortcut* m_closeWindowShortcut = nullptr;
+};
