@@ -1,4 +1,5 @@
 #include "link/Globals.h"
+#include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
 #include "pages/ContainerControl1.h"
@@ -233,8 +234,10 @@ void MainWindowTest::membersAreOfTheirClasses()
     QVERIFY(qobject_cast<QThread*>(window.control(QStringLiteral("logThread"))));
     QCOMPARE(window.menuBar(), &MainMenuBar::instance());
     QCOMPARE(window.windowTitle(), QStringLiteral("Tarvo Ondrello v1.2.1-Beta2"));
-    QCOMPARE(window.logArrayString, QString());
-    QVERIFY(!window.logArrayStringReady);
+    QCOMPARE(window.Timer2(), &LogExport::instance().Timer2());
+    QCOMPARE(window.logThread(), static_cast<QThread*>(&LogExport::instance().logThread()));
+    QCOMPARE(window.logArrayString(), QString());
+    QVERIFY(!window.logArrayStringReady());
     QCOMPARE(&PrinterLink::instance().view(), static_cast<LinkView*>(&window));
 }
 

@@ -1,4 +1,6 @@
 #include "link/Globals.h"
+#include "link/LogExport.h"
+#include "platform/Clock.h"
 #include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -9,9 +11,11 @@
 #include "ui/main/MenuRouter.h"
 #include "ui/main/ShellState.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -75,6 +79,7 @@ private slots:
     void mainWindowItemsDoNothingWithAnotherWindowInFront();
     void closeWindowKeyClosesTheFrontWindow();
     void disconnectRunsWhileNotConnected();
+    void exportLogItemSavesTheLog();
 
 private:
     PlatformRecorder m_recorder;
@@ -241,7 +246,8 @@ void MenuBarTest::mainWindowItemsDoNothingWithAnotherWindowInFront()
     m_main->LoggingExportLog()->trigger();
     QCOMPARE(Globals::loggingLevel, 4);
     QVERIFY(m_main->NextButton()->isEnabled());
-    QVERIFY(m_recorder.saveDialogNames.isEmpty());
+    QVERIFY(!m_main->logThread()->isRunning());
+    QVERIFY(!m_main->Timer2()->isRunning());
     m_main->NextButton()->setEnabled(false);
 }
 
@@ -260,6 +266,29 @@ void MenuBarTest::disconnectRunsWhileNotConnected()
     m_main->NextButton()->setEnabled(true);
     m_main->Disconnect(0)->trigger();
     QVERIFY(!m_main->NextButton()->isEnabled());
+}
+
+void MenuBarTest::exportLogItemSavesTheLog()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
+    Globals::logExportName = QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt");
+    Globals::prepLog(QStringLiteral("Sent: M105"));
+    Globals::prepLog(QStringLiteral("Received: ok T:20.0 /0.0"));
+    m_recorder.saveAnswers.enqueue(path);
+
+    m_main->LoggingExportLog()->trigger();
+    QTRY_VERIFY(m_main->Timer2()->isRunning());
+    QTRY_VERIFY(!m_main->logThread()->isRunning());
+    QVERIFY(m_main->Timer2()->fire());
+
+    QCOMPARE(m_recorder.saveDialogNames, QStringList{QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt")});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("12:00:00 Sent: M105\n12:00:00 Received: ok T:20.0 /0.0\n"));
+    platform::setFixedTimeOfDayText(std::nullopt);
+    LogExport::instance().resetForTest();
 }
 
 QTEST_MAIN(MenuBarTest)

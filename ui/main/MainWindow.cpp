@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "link/Globals.h"
+#include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "platform/Pictures.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -113,8 +114,7 @@ void MainWindow::Quon_Action()
 
 void MainWindow::ExportLog()
 {
-    // The communication log's export assembles and saves the file; until it
-    // is wired to this window an export request changes nothing.
+    LogExport::instance().ExportLog();
 }
 
 // --- Menu items ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LinkView.h"
+#include "link/LogExport.h"
 #include "ui/kit/scaleableWindow.h"
 
 #include <QList>
@@ -160,9 +161,9 @@ public:
     platform::Timer* Timer2() const { return m_Timer2; }
 
     // The communication log joined into one text by the log thread, and
-    // whether it is complete.
-    QString logArrayString;
-    bool logArrayStringReady = false;
+    // whether it is complete and not yet saved.
+    const QString& logArrayString() const { return LogExport::instance().logArrayString(); }
+    bool logArrayStringReady() const { return LogExport::instance().logArrayStringReady(); }
 
     // --- Member event handlers ---
     void IncrementControl_Action(int index);

@@ -1,6 +1,7 @@
 // The main window's designed properties and its members, built in the order
 // of the window's control list. Each member gets all its design values before
 // any of its events is bound, so building the window runs no handler.
+#include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "pages/ContainerControl1.h"
 #include "pages/ContainerControl10.h"
@@ -461,11 +462,12 @@ void MainWindow::_CreateControls2()
     addMember(m_logLabel, QStringLiteral("logLabel"), new ScaleableLabel(c));
     designLabel(m_logLabel, 189, 500, 350, 20, QString());
 
-    addMember(m_logThread, QStringLiteral("logThread"), new QThread(this));
+    // The log thread and the save timer are the communication log's export;
+    // they carry their design settings (not started, off at 10 ms).
+    LogExport& logExport = LogExport::instance();
+    addMember(m_logThread, QStringLiteral("logThread"), static_cast<QThread*>(&logExport.logThread()));
 
-    addMember(m_Timer2, QStringLiteral("Timer2"), new platform::Timer(this));
-    m_Timer2->setMode(platform::Timer::Mode::Off);
-    m_Timer2->setPeriod(10);
+    addMember(m_Timer2, QStringLiteral("Timer2"), &logExport.Timer2());
 }
 
 template <typename Page> Page* MainWindow::addStepPage(Page*& field, const char* name, int pageIndex)
