@@ -1,3 +1,4 @@
+#include "KitTestWindows.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -30,26 +31,6 @@ void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings.append(message);
-}
-
-std::unique_ptr<scaleableWindow> makeWindow(int width, int height)
-{
-    auto window = std::make_unique<scaleableWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setDesignSize(width, height);
-    return window;
-}
-
-bool openWindow(scaleableWindow& window)
-{
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-bool resizeWindow(scaleableWindow& window, int width, int height)
-{
-    window.resize(width, height);
-    return QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; });
 }
 
 // One of each of the eleven classes that scale their text in the design unit.

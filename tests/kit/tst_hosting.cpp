@@ -1,3 +1,4 @@
+#include "KitTestWindows.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -16,26 +17,6 @@ using kit::Registries;
 using kit::Registry;
 
 namespace {
-
-std::unique_ptr<scaleableWindow> makeWindow()
-{
-    auto window = std::make_unique<scaleableWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setDesignSize(720, 540);
-    return window;
-}
-
-bool openWindow(scaleableWindow& window)
-{
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-bool resizeWindow(scaleableWindow& window, int width, int height)
-{
-    window.resize(width, height);
-    return QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; });
-}
 
 int entriesOf(Registry registry, const kit::ScaleableObject* object)
 {

@@ -1,3 +1,4 @@
+#include "KitTestWindows.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableContainerControl.h"
@@ -19,26 +20,6 @@ public:
     }
     int passes = 0;
 };
-
-std::unique_ptr<scaleableWindow> makeWindow(int width, int height)
-{
-    auto window = std::make_unique<scaleableWindow>();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->setDesignSize(width, height);
-    return window;
-}
-
-bool openWindow(scaleableWindow& window)
-{
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-bool resizeWindow(scaleableWindow& window, int width, int height)
-{
-    window.resize(width, height);
-    return QTest::qWaitFor([&] { return window.Width() == width && window.Height() == height; });
-}
 
 } // namespace
 
