@@ -152,8 +152,8 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
     QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Multiple);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
-    // The connection steps arm the 3 s reply time-out, but the banner lines
-    // after "start" show the printer is alive.
+    // The connection steps arm the 3 s reply time-out, but the "start" line
+    // itself, like every line, shows the printer is alive.
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
     QVERIFY(f->view.isEnabled(Item::NextButton));
     QVERIFY(!Globals::flagPrinting);
