@@ -2,6 +2,8 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "platform/Clock.h"
+#include "platform/SerialPortList.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/PlatformRecorder.h"
 #include "support/RecordingView.h"
@@ -10,43 +12,84 @@
 #include <QTest>
 #include <memory>
 
-// One clean printer link per test case: start values, timers in manual
-// firing, the port's receive buffer empty, a recording view installed.
-struct LinkFixture {
-    std::unique_ptr<PlatformRecorder> platform;
-    std::unique_ptr<RecordingView> view;
+// One test case's printer link: platform services recorded, timers fired by
+// hand, the link back at the start of a run with an empty receive buffer, a
+// recording view installed and the communication log stamped with a fixed
+// time. Construct one per test case and destroy it in cleanup().
+class LinkFixture {
+public:
+    static constexpr const char* timeOfDay = "12:00:00";
 
-    void setUp()
+    PlatformRecorder recorder;
+    RecordingView view;
+
+    LinkFixture()
     {
-        platform = std::make_unique<PlatformRecorder>();
-        view = std::make_unique<RecordingView>();
+        platform::setFixedTimeOfDayText(QString::fromLatin1(timeOfDay));
         Globals::resetLinkState();
-        PrinterLink& link = PrinterLink::instance();
-        link.resetForTest();
-        link.Serial1().read(link.Serial1().bytesAvailable());
-        link.setView(view.get());
+        link().resetForTest();
+        drainPort();
+        link().setView(&view);
     }
 
-    void tearDown()
+    ~LinkFixture()
     {
-        PrinterLink& link = PrinterLink::instance();
-        link.resetForTest();
-        link.Serial1().read(link.Serial1().bytesAvailable());
-        link.setView(nullptr);
-        view.reset();
-        platform.reset();
+        link().resetForTest();
+        drainPort();
+        link().setView(nullptr);
+        platform::setSerialPortsOverride(std::nullopt);
+        platform::setFixedTimeOfDayText(std::nullopt);
+        Globals::resetLinkState();
     }
+
+    LinkFixture(const LinkFixture&) = delete;
+    LinkFixture& operator=(const LinkFixture&) = delete;
 
     static PrinterLink& link() { return PrinterLink::instance(); }
     static void receive(const QByteArray& bytes) { link().Serial1().receiveForTest(bytes); }
+
+private:
+    static void drainPort() { link().Serial1().read(link().Serial1().bytesAvailable()); }
 };
+
+// The communication log's entries, oldest first (the ring never wraps in
+// these tests).
+inline QStringList logEntries()
+{
+    QStringList entries;
+    for (const QString& entry : std::as_const(Globals::logArray)) {
+        if (!entry.isEmpty())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+// A log entry as the fixture's clock stamps it.
+inline QString logEntry(const QString& text)
+{
+    return QString::fromLatin1(LinkFixture::timeOfDay) + QLatin1Char(' ') + text
+        + (text.contains(QLatin1Char('\n')) ? QString() : QStringLiteral("\n"));
+}
+
+// Only the write path's entries, without the replies the printer sent
+// meanwhile.
+inline QStringList sentEntries()
+{
+    QStringList sent;
+    const QString mark = QString::fromLatin1(LinkFixture::timeOfDay) + QStringLiteral(" Sent: ");
+    for (const QString& entry : logEntries()) {
+        if (entry.startsWith(mark))
+            sent.append(entry);
+    }
+    return sent;
+}
 
 // The communication log's received lines, each from "Received: " on (the
 // time stamp in front is left out).
 inline QStringList receivedLog()
 {
     QStringList lines;
-    for (const QString& entry : Globals::logArray) {
+    for (const QString& entry : std::as_const(Globals::logArray)) {
         const qsizetype at = entry.indexOf(QLatin1String("Received: "));
         if (at >= 0)
             lines.append(entry.mid(at));
@@ -54,18 +97,44 @@ inline QStringList receivedLog()
     return lines;
 }
 
-// Opens the link's port on the simulator and waits until its boot banner
-// has been handled (the printer counts as connected from its "start").
+// Waits until the printer's "start" has connected the link and the rest of
+// its boot banner has been handled too, so that nothing of it arrives later.
+// False when no banner came.
+inline bool awaitStart()
+{
+    return QTest::qWaitFor(
+        [] {
+            if (!Globals::flagCommPortReady())
+                return false;
+            const QStringList lines = receivedLog();
+            const qsizetype start = lines.lastIndexOf(QStringLiteral("Received: start\n"));
+            return start >= 0 && lines.indexOf(QStringLiteral("Received: echo:SD card ok\n"), start) > start;
+        },
+        5000);
+}
+
+// Opens the link's port on the simulator and waits for its boot banner.
 inline bool connectTo(SimulatedPrinter& sim)
 {
-    SerialPort& port = PrinterLink::instance().Serial1();
+    SerialPort& port = LinkFixture::link().Serial1();
     port.setPort(QStringLiteral("sim"), sim.path());
     if (!sim.isValid() || !port.open())
         return false;
-    return QTest::qWaitFor(
-        [] {
-            return Globals::flagCommPortReady()
-                && receivedLog().contains(QStringLiteral("Received: echo:SD card ok\n"));
-        },
-        5000);
+    return awaitStart();
+}
+
+// When the extruder opens the way to printing: a target above 98 °C, the
+// extruder above four fifths of it, and no print running.
+inline void addTemperatureGateRows()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("220 at 176") << 220 << 176 << false << false;
+    QTest::newRow("220 at 177") << 220 << 177 << false << true;
+    QTest::newRow("98 at 500") << 98 << 500 << false << false;
+    QTest::newRow("99 at 80") << 99 << 80 << false << true;
+    QTest::newRow("99 at 79") << 99 << 79 << false << false;
+    QTest::newRow("220 at 200 while printing") << 220 << 200 << true << false;
 }

@@ -1,4 +1,4 @@
-#include "LinkTestFixture.h"
+#include "LinkTestSupport.h"
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
 
@@ -54,13 +54,13 @@ private slots:
 private:
     SimulatedPrinter& addPrinter(bool answers);
 
-    std::unique_ptr<LinkTestFixture> f;
+    std::unique_ptr<LinkFixture> f;
     std::vector<std::unique_ptr<SimulatedPrinter>> printers;
 };
 
 void TestConnection::init()
 {
-    f = std::make_unique<LinkTestFixture>();
+    f = std::make_unique<LinkFixture>();
 }
 
 void TestConnection::cleanup()
@@ -146,12 +146,15 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
     QCOMPARE(Globals::PortBeingTried, 2);
     QVERIFY(f->recorder.messages.isEmpty());
 
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
 
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
     QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Multiple);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    // The connection steps arm the 3 s reply time-out, but the "start" line
+    // itself, like every line, shows the printer is alive.
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
     QVERIFY(f->view.isEnabled(Item::NextButton));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::flagCommPortReady());
@@ -225,7 +228,7 @@ void TestConnection::manualConnectionInAFreshRunSaysConnected()
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
     QCOMPARE(Globals::PortConnected, -1);
 
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
 
     QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
     QVERIFY(Globals::flagCommPortReady());
@@ -238,12 +241,12 @@ void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "usbmodem-scanned", scanned.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::autoConnect();
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     QVERIFY(Globals::Disconnect_Action());
     f->recorder.clear();
 
     Globals::connectToPort(1);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
 
     // Any scan of the run that opened a port chooses this message; the name
     // is the port open now, not the one the scan found.
@@ -299,7 +302,7 @@ void TestConnection::manualConnectionEndsAWaitingScan()
     QVERIFY(f->link().Serial1().isOpen());
     // The scan's 2.5 s can no longer close the chosen port.
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyS-chosen !" });
 }
 
@@ -320,7 +323,7 @@ void TestConnection::scanClosesAManualAttemptStillWaiting()
     QVERIFY(f->link().Serial1().isOpen());
     // The manual attempt's 10 s can no longer drop the scanned port.
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
 }
 
@@ -378,7 +381,7 @@ void TestConnection::disconnectionStepsRunInOrder()
     SimulatedPrinter& sim = addPrinter(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     Globals::lastUpdateSent = 2;
     f->view.calls.clear();
@@ -405,7 +408,7 @@ void TestConnection::silentPrinterTimesOut()
     SimulatedPrinter& sim = addPrinter(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     sim.setSilent(true);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     Globals::lastUpdateSent = 2;
@@ -457,7 +460,7 @@ void TestConnection::fileDisconnectLeavesNextDisabled()
     if (connected) {
         platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
         Globals::connectToPort(0);
-        QVERIFY(LinkTestFixture::handleStartLine());
+        QVERIFY(awaitStart());
     }
     f->view.calls.clear();
 
@@ -479,7 +482,7 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     SimulatedPrinter& sim = addPrinter(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
-    QVERIFY(LinkTestFixture::handleStartLine());
+    QVERIFY(awaitStart());
     f->view.calls.clear();
 
     Globals::disconnectPort();

@@ -23,20 +23,20 @@ private:
     // received lines logged up to that line.
     QStringList deliver(const ByteChunks& chunks);
 
-    LinkFixture fixture;
+    std::unique_ptr<LinkFixture> f;
     std::unique_ptr<SimulatedPrinter> sim;
 };
 
 void TestHostileReplies::init()
 {
-    fixture.setUp();
+    f = std::make_unique<LinkFixture>();
     sim = std::make_unique<SimulatedPrinter>();
     QVERIFY(connectTo(*sim));
 }
 
 void TestHostileReplies::cleanup()
 {
-    fixture.tearDown();
+    f.reset();
     sim.reset();
 }
 
@@ -99,8 +99,8 @@ void TestHostileReplies::hostileLines()
     QFETCH(QStringList, logged);
     QCOMPARE(deliver(chunks), logged);
     QVERIFY(Globals::flagCommPortReady());
-    QVERIFY(fixture.link().Serial1().isOpen());
-    QVERIFY(!fixture.platform->messages.contains("Connection Failed - Timeout!"));
+    QVERIFY(f->link().Serial1().isOpen());
+    QVERIFY(!f->recorder.messages.contains("Connection Failed - Timeout!"));
     // Still answering: a command goes out and its "ok" comes back.
     sim->clearReceived();
     QVERIFY(Globals::serialWrite("M105\n", 45));
@@ -119,15 +119,15 @@ void TestHostileReplies::valuesFromHostileLines()
     QCOMPARE(Globals::BedCurrent(), 20);
 
     deliver({ "X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n" });
-    QCOMPARE(fixture.view->texts.value(Item::XPositionLabel), QString("1600.00 X"));
+    QCOMPARE(f->view.texts.value(Item::XPositionLabel), QString("1600.00 X"));
 
     deliver({ "X:1", "2.50 Y:20.00 Z:1.00 E:0.00 Count X:1000 Y:1600 Z:400\n" });
     QCOMPARE(Globals::XPosition(), 12.5);
 
     deliver({ "Begin file list\nCAF\xc3(.GCO 10\nEnd file list\n" });
-    QCOMPARE(fixture.view->fileRows, QStringList { QString::fromLatin1("CAF\xc3(.GCO") });
+    QCOMPARE(f->view.fileRows, QStringList { QString::fromLatin1("CAF\xc3(.GCO") });
     // Latin-1 both ways: the name goes back to the printer byte for byte.
-    QCOMPARE(fixture.view->fileRows.first().toLatin1(), QByteArray("CAF\xc3(.GCO"));
+    QCOMPARE(f->view.fileRows.first().toLatin1(), QByteArray("CAF\xc3(.GCO"));
 }
 
 QTEST_GUILESS_MAIN(TestHostileReplies)

@@ -7,8 +7,8 @@ using Mode = platform::Timer::Mode;
 class TestPolling : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
+    void init() { f = std::make_unique<LinkFixture>(); }
+    void cleanup() { f.reset(); }
 
     void firstTickSendsNothing();
     void rotation_data();
@@ -19,7 +19,7 @@ private slots:
 
 private:
     static platform::Timer& monitor() { return PrinterLink::instance().MonitorTimer(); }
-    LinkFixture fixture;
+    std::unique_ptr<LinkFixture> f;
 };
 
 void TestPolling::firstTickSendsNothing()
@@ -36,7 +36,7 @@ void TestPolling::firstTickSendsNothing()
     QCOMPARE(Globals::lastUpdateSent, 3);
     QTest::qWait(50);
     QCOMPARE(sim.received(), QByteArray());
-    QCOMPARE(fixture.platform->debugLines.count("MonitorTimer Fired"), 2);
+    QCOMPARE(f->recorder.debugLines.count("MonitorTimer Fired"), 2);
 }
 
 void TestPolling::rotation_data()
@@ -70,10 +70,10 @@ void TestPolling::rotation()
     sim.clearReceived();
 
     for (qsizetype i = 0; i < queries.size(); ++i) {
-        fixture.platform->debugLines.clear();
+        f->recorder.debugLines.clear();
         QVERIFY(monitor().fire());
         QCOMPARE(monitor().mode(), Mode::Off);
-        QCOMPARE(fixture.platform->debugLines, QStringList { "MonitorTimer Fired" });
+        QCOMPARE(f->recorder.debugLines, QStringList { "MonitorTimer Fired" });
         QTRY_COMPARE(sim.receivedLines(), queries.mid(0, i + 1));
         QTRY_COMPARE(monitor().mode(), Mode::Multiple);
         QCOMPARE(monitor().period(), 650);
@@ -90,10 +90,10 @@ void TestPolling::allMonitorsOffSendsNothing()
     QVERIFY(monitor().fire());
     Globals::MonitorPosition = Globals::MonitorTemperature = Globals::MonitorSD = false;
     sim.clearReceived();
-    fixture.platform->debugLines.clear();
+    f->recorder.debugLines.clear();
 
     QVERIFY(monitor().fire());
-    QCOMPARE(fixture.platform->debugLines, (QStringList { "MonitorTimer Fired", "MonitorTimer Fired" }));
+    QCOMPARE(f->recorder.debugLines, (QStringList { "MonitorTimer Fired", "MonitorTimer Fired" }));
     QCOMPARE(monitor().mode(), Mode::Multiple);
     QCOMPARE(Globals::lastUpdateSent, 3);
     QTest::qWait(50);
@@ -106,9 +106,9 @@ void TestPolling::refusedQueryStillAdvancesTheRotation()
 {
     monitor().setMode(Mode::Multiple);
     QVERIFY(monitor().fire());
-    QVERIFY(fixture.platform->messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(monitor().fire());
-    QCOMPARE(fixture.platform->messages, QStringList { "Not Connected!" });
+    QCOMPARE(f->recorder.messages, QStringList { "Not Connected!" });
     QCOMPARE(Globals::lastUpdateSent, 1);
     QCOMPARE(monitor().mode(), Mode::Off);
     QVERIFY(!monitor().fire());
@@ -124,7 +124,7 @@ void TestPolling::printerRestartKeepsTheRotation()
     sim.clearReceived();
 
     sim.sendStart();
-    QTRY_COMPARE(fixture.platform->messages.count("Connected!"), 2);
+    QTRY_COMPARE(f->recorder.messages.count("Connected!"), 2);
     QCOMPARE(monitor().mode(), Mode::Multiple);
     QCOMPARE(monitor().period(), 650);
     QVERIFY(monitor().fire());

@@ -9,8 +9,8 @@ using Item = LinkView::Item;
 class TestPrinterState : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
+    void init() { f = std::make_unique<LinkFixture>(); }
+    void cleanup() { f.reset(); }
 
     void heatButtonCaptions_data();
     void heatButtonCaptions();
@@ -28,7 +28,7 @@ private slots:
     void progressBarValue();
 
 private:
-    LinkFixture fixture;
+    std::unique_ptr<LinkFixture> f;
 };
 
 void TestPrinterState::heatButtonCaptions_data()
@@ -52,10 +52,10 @@ void TestPrinterState::heatButtonCaptions()
     QFETCH(QString, platform);
     QFETCH(QString, extruder);
     Globals::setBedSet(target);
-    QCOMPARE(fixture.view->calls, QStringList { "text HeatPlatformButton=" + platform });
-    fixture.view->calls.clear();
+    QCOMPARE(f->view.calls, QStringList { "text HeatPlatformButton=" + platform });
+    f->view.calls.clear();
     Globals::setT0Set(target);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList {
             "display HeatingExtruder", "display PrintExtruder", "text HeatExtruderButton=" + extruder }));
     QCOMPARE(Globals::BedSet(), target);
@@ -65,7 +65,7 @@ void TestPrinterState::heatButtonCaptions()
 void TestPrinterState::bedCurrentRefreshesDisplaysThenLabel()
 {
     Globals::setBedCurrent(-5);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList {
             "display HeatingBed", "display PrintBed", "text BedCurrentLabel=Platform now at -5 °C" }));
     QCOMPARE(Globals::BedCurrent(), -5);
@@ -75,27 +75,18 @@ void TestPrinterState::bedCurrentRefreshesDisplaysThenLabel()
 void TestPrinterState::extruderCurrentRefreshesTheChangeFilamentWindowOnlyWhileOpen()
 {
     Globals::setT0Current(25);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList { "text T0CurrentLabel=Extruder now at 25 °C", "display HeatingExtruder",
             "display PrintExtruder" }));
-    fixture.view->calls.clear();
+    f->view.calls.clear();
     Globals::changeFilamentWindowVisible = true;
     Globals::setT0Current(26);
-    QCOMPARE(fixture.view->calls.last(), QString("display ChangeFilamentExtruder"));
+    QCOMPARE(f->view.calls.last(), QString("display ChangeFilamentExtruder"));
 }
 
 void TestPrinterState::temperatureGate_data()
 {
-    QTest::addColumn<int>("target");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<bool>("printing");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("220 at 176") << 220 << 176 << false << false;
-    QTest::newRow("220 at 177") << 220 << 177 << false << true;
-    QTest::newRow("98 at 500") << 98 << 500 << false << false;
-    QTest::newRow("99 at 80") << 99 << 80 << false << true;
-    QTest::newRow("99 at 79") << 99 << 79 << false << false;
-    QTest::newRow("220 at 200 while printing") << 220 << 200 << true << false;
+    addTemperatureGateRows();
 }
 
 void TestPrinterState::temperatureGate()
@@ -108,28 +99,28 @@ void TestPrinterState::temperatureGate()
     Globals::flagPrinting = printing;
     Globals::setT0Current(current);
     const QStringList gate { "enabled PrintNowButton=1", "enabled NextButton=1" };
-    QCOMPARE(fixture.view->calls.mid(3), opens ? gate : QStringList());
+    QCOMPARE(f->view.calls.mid(3), opens ? gate : QStringList());
 }
 
 void TestPrinterState::secondExtruder()
 {
     Globals::setT1Current(0);
-    QVERIFY(fixture.view->calls.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
     QVERIFY(!Globals::T1Present());
 
     Globals::setT1Current(25);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList { "enabled T1CurrentLabel=1", "enabled T1SetPoint=1", "enabled T1Label=1",
             "text T1CurrentLabel=Extruder 2 now 25 °C" }));
     QVERIFY(Globals::T1Present());
 
-    fixture.view->calls.clear();
+    f->view.calls.clear();
     Globals::setT1Current(30);
-    QCOMPARE(fixture.view->calls, QStringList { "text T1CurrentLabel=Extruder 2 now 30 °C" });
+    QCOMPARE(f->view.calls, QStringList { "text T1CurrentLabel=Extruder 2 now 30 °C" });
 
-    fixture.view->calls.clear();
+    f->view.calls.clear();
     Globals::setT1Set(200);
-    QVERIFY(fixture.view->calls.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
     QCOMPARE(Globals::mT1Set, 200);
 }
 
@@ -152,7 +143,7 @@ void TestPrinterState::positionLabels()
     Globals::setYPosition(value);
     Globals::setZPosition(value);
     Globals::setEPosition(value);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList { "text XPositionLabel=" + text + " X", "text YPositionLabel=" + text + " Y",
             "text ZPositionLabel=" + text + " Z" }));
     QCOMPARE(Globals::XPosition(), value);
@@ -179,18 +170,18 @@ void TestPrinterState::sdCountsAreStoredAsInt32()
     Globals::setSDPrintSize(value);
     QCOMPARE(Globals::SDPrintState(), stored);
     QCOMPARE(Globals::SDPrintSize(), stored);
-    QVERIFY(fixture.view->calls.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
 }
 
 void TestPrinterState::firstProgressReportWakesTheStatusLabel()
 {
     Globals::setSDPrintPercent(10);
-    QCOMPARE(fixture.view->calls,
+    QCOMPARE(f->view.calls,
         (QStringList { "enabled PrintingBar=1", "bar PrintingBar=10", "enabled PrintingStatus=1",
             "color PrintingStatus=000000", "invalidate MainWindow", "invalidate PrintUI2" }));
-    fixture.view->calls.clear();
+    f->view.calls.clear();
     Globals::setSDPrintPercent(20);
-    QCOMPARE(fixture.view->calls, (QStringList { "enabled PrintingBar=1", "bar PrintingBar=20" }));
+    QCOMPARE(f->view.calls, (QStringList { "enabled PrintingBar=1", "bar PrintingBar=20" }));
 }
 
 void TestPrinterState::progressBarValue_data()
@@ -211,7 +202,7 @@ void TestPrinterState::progressBarValue()
     QFETCH(double, percent);
     QFETCH(int, bar);
     Globals::setSDPrintPercent(percent);
-    QCOMPARE(fixture.view->barValues.value(Item::PrintingBar, -1), bar);
+    QCOMPARE(f->view.barValues.value(Item::PrintingBar, -1), bar);
 }
 
 QTEST_GUILESS_MAIN(TestPrinterState)

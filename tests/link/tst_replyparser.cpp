@@ -13,8 +13,8 @@ Q_DECLARE_METATYPE(ByteChunks)
 class TestReplyParser : public QObject {
     Q_OBJECT
 private slots:
-    void init() { fixture.setUp(); }
-    void cleanup() { fixture.tearDown(); }
+    void init() { f = std::make_unique<LinkFixture>(); }
+    void cleanup() { f.reset(); }
 
     void cutsLinesByteExactly_data();
     void cutsLinesByteExactly();
@@ -56,7 +56,7 @@ private slots:
 
 private:
     static bool printEnded(const RecordingView& view);
-    LinkFixture fixture;
+    std::unique_ptr<LinkFixture> f;
 };
 
 // --- Line cutting --------------------------------------------------------
@@ -139,35 +139,35 @@ void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore()
     for (const QByteArray& bytes : events)
         LinkFixture::receive(bytes);
     QCOMPARE(receivedLog(), logged);
-    QCOMPARE(fixture.view->terminal, terminal);
+    QCOMPARE(f->view.terminal, terminal);
 }
 
 void TestReplyParser::echoNeedsTheTerminalOpen()
 {
     LinkFixture::receive("wait\necho:busy\n");
-    QCOMPARE(fixture.view->terminal, QString());
+    QCOMPARE(f->view.terminal, QString());
     QCOMPARE(receivedLog(), (QStringList { "Received: wait\n", "Received: echo:busy\n" }));
 }
 
 void TestReplyParser::eventWithoutLineFeedHandlesNothing()
 {
-    fixture.link().TimeoutTimer().setPeriod(45000);
-    fixture.link().TimeoutTimer().setMode(Mode::Single);
+    f->link().TimeoutTimer().setPeriod(45000);
+    f->link().TimeoutTimer().setMode(Mode::Single);
     LinkFixture::receive("ok T:20.0 /0.0");
-    QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Single);
-    QCOMPARE(fixture.link().MonitorTimer().mode(), Mode::Off);
-    QVERIFY(fixture.view->calls.isEmpty());
-    QCOMPARE(fixture.link().Serial1().lookahead(), QByteArray("ok T:20.0 /0.0"));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QVERIFY(f->view.calls.isEmpty());
+    QCOMPARE(f->link().Serial1().lookahead(), QByteArray("ok T:20.0 /0.0"));
 }
 
 void TestReplyParser::everyHandledLineCancelsTheTimeout()
 {
     // The first line is empty, the second the bare line feed: both count.
     for (const QByteArray& bytes : { QByteArray("\n"), QByteArray("x\n"), QByteArray("SD card ok\n") }) {
-        fixture.link().TimeoutTimer().setPeriod(45000);
-        fixture.link().TimeoutTimer().setMode(Mode::Single);
+        f->link().TimeoutTimer().setPeriod(45000);
+        f->link().TimeoutTimer().setMode(Mode::Single);
         LinkFixture::receive(bytes);
-        QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Off);
+        QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
     }
 }
 
@@ -187,7 +187,7 @@ void TestReplyParser::okResumesPolling()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, resumes);
     LinkFixture::receive(bytes);
-    QCOMPARE(fixture.link().MonitorTimer().mode(), resumes ? Mode::Multiple : Mode::Off);
+    QCOMPARE(f->link().MonitorTimer().mode(), resumes ? Mode::Multiple : Mode::Off);
 }
 
 // --- Connection ------------------------------------------------------------
@@ -208,13 +208,13 @@ void TestReplyParser::startConnects()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, connects);
-    fixture.link().AutoConnectionTimer().setMode(Mode::Single);
+    f->link().AutoConnectionTimer().setMode(Mode::Single);
     LinkFixture::receive(bytes);
     QCOMPARE(Globals::flagCommPortReady(), connects);
-    QCOMPARE(fixture.link().MonitorTimer().mode(), connects ? Mode::Multiple : Mode::Off);
-    QCOMPARE(fixture.link().AutoConnectionTimer().mode(), connects ? Mode::Off : Mode::Single);
+    QCOMPARE(f->link().MonitorTimer().mode(), connects ? Mode::Multiple : Mode::Off);
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), connects ? Mode::Off : Mode::Single);
     // The short time-out armed on connecting ends with the line itself.
-    QCOMPARE(fixture.link().TimeoutTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
 }
 
 // --- SD file listing -----------------------------------------------------------
@@ -255,35 +255,35 @@ void TestReplyParser::fileListing()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
     QFETCH(bool, filesPresent);
-    fixture.view->fileRows = QStringList { "OLD.GCO" };
+    f->view.fileRows = QStringList { "OLD.GCO" };
     Globals::SDFilesPresent = !filesPresent;
     LinkFixture::receive(bytes);
-    QCOMPARE(fixture.view->fileRows, rows);
+    QCOMPARE(f->view.fileRows, rows);
     QCOMPARE(Globals::SDFilesPresent, filesPresent);
     QCOMPARE(Globals::ReceivingFiles, false);
 }
 
 void TestReplyParser::endOfListingWithoutBeginKeepsTheRows()
 {
-    fixture.view->fileRows = QStringList { "CUBE.GCO" };
+    f->view.fileRows = QStringList { "CUBE.GCO" };
     LinkFixture::receive("End file list\n");
-    QCOMPARE(fixture.view->fileRows, QStringList { "CUBE.GCO" });
+    QCOMPARE(f->view.fileRows, QStringList { "CUBE.GCO" });
     QVERIFY(Globals::SDFilesPresent);
 }
 
 void TestReplyParser::fileNamedStartDoesNotConnect()
 {
     LinkFixture::receive("Begin file list\nSTART.GCO 100\nEnd file list\n");
-    QCOMPARE(fixture.view->fileRows, QStringList { "START.GCO" });
+    QCOMPARE(f->view.fileRows, QStringList { "START.GCO" });
     QVERIFY(!Globals::flagCommPortReady());
-    QCOMPARE(fixture.link().MonitorTimer().mode(), Mode::Off);
-    QVERIFY(fixture.platform->messages.isEmpty());
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 void TestReplyParser::openFailedShowsItsMessage()
 {
     LinkFixture::receive("open failed, File: cube.gco.\nok\n");
-    QCOMPARE(fixture.platform->messages,
+    QCOMPARE(f->recorder.messages,
         QStringList { "File selection failed!  Please go back and click Refresh and try again." });
 }
 
@@ -307,7 +307,7 @@ void TestReplyParser::temperatureReportCallsSettersInOrder()
         "text HeatPlatformButton=Heat Build Platform to 70 °C (On)",
         "updateAllTemps",
     };
-    QCOMPARE(fixture.view->calls, expected);
+    QCOMPARE(f->view.calls, expected);
     QCOMPARE(Globals::T0Current(), 181);
     QCOMPARE(Globals::T0Set(), 220);
     QCOMPARE(Globals::BedCurrent(), 60);
@@ -316,16 +316,7 @@ void TestReplyParser::temperatureReportCallsSettersInOrder()
 
 void TestReplyParser::temperatureGateOverTwoReports_data()
 {
-    QTest::addColumn<int>("target");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<bool>("printing");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("220 at 176") << 220 << 176 << false << false;
-    QTest::newRow("220 at 177") << 220 << 177 << false << true;
-    QTest::newRow("98 never") << 98 << 500 << false << false;
-    QTest::newRow("99 at 80") << 99 << 80 << false << true;
-    QTest::newRow("99 at 79") << 99 << 79 << false << false;
-    QTest::newRow("printing") << 220 << 200 << true << false;
+    addTemperatureGateRows();
 }
 
 void TestReplyParser::temperatureGateOverTwoReports()
@@ -343,24 +334,24 @@ void TestReplyParser::temperatureGateOverTwoReports()
     // The first report's target is stored after its temperature: the gate
     // still sees the old target of 0.
     LinkFixture::receive(report);
-    QVERIFY(!fixture.view->isEnabled(Item::PrintNowButton));
-    QVERIFY(!fixture.view->isEnabled(Item::NextButton));
+    QVERIFY(!f->view.isEnabled(Item::PrintNowButton));
+    QVERIFY(!f->view.isEnabled(Item::NextButton));
 
     LinkFixture::receive(report);
-    QCOMPARE(fixture.view->isEnabled(Item::PrintNowButton), opens);
-    QCOMPARE(fixture.view->isEnabled(Item::NextButton), opens);
+    QCOMPARE(f->view.isEnabled(Item::PrintNowButton), opens);
+    QCOMPARE(f->view.isEnabled(Item::NextButton), opens);
 }
 
 void TestReplyParser::coolingLeavesTheGateOpen()
 {
     LinkFixture::receive("ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n"
                          "ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n");
-    QVERIFY(fixture.view->isEnabled(Item::PrintNowButton));
-    fixture.view->calls.clear();
+    QVERIFY(f->view.isEnabled(Item::PrintNowButton));
+    f->view.calls.clear();
     LinkFixture::receive("ok T:20.0 /0.0 B:20.0 /0.0 T0:20.0 /0.0 @:0\n");
-    QVERIFY(fixture.view->isEnabled(Item::PrintNowButton));
-    QVERIFY(fixture.view->isEnabled(Item::NextButton));
-    QVERIFY(!fixture.view->calls.join('|').contains("enabled"));
+    QVERIFY(f->view.isEnabled(Item::PrintNowButton));
+    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(!f->view.calls.join('|').contains("enabled"));
 }
 
 void TestReplyParser::temperatureReportWithoutSlashSetsOnlyCurrents()
@@ -372,15 +363,15 @@ void TestReplyParser::temperatureReportWithoutSlashSetsOnlyCurrents()
     QCOMPARE(Globals::BedCurrent(), 60);
     QCOMPARE(Globals::T0Set(), 220);
     QCOMPARE(Globals::BedSet(), 70);
-    QVERIFY(!fixture.view->texts.contains(Item::HeatExtruderButton));
-    QVERIFY(!fixture.view->texts.contains(Item::HeatPlatformButton));
+    QVERIFY(!f->view.texts.contains(Item::HeatExtruderButton));
+    QVERIFY(!f->view.texts.contains(Item::HeatPlatformButton));
 }
 
 void TestReplyParser::secondExtruderReport()
 {
     LinkFixture::receive("ok T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0 T1:25.0 /0.0 @:0\n");
     QVERIFY(Globals::T1Present());
-    QCOMPARE(fixture.view->texts.value(Item::T1CurrentLabel), QString("Extruder 2 now 25 °C"));
+    QCOMPARE(f->view.texts.value(Item::T1CurrentLabel), QString("Extruder 2 now 25 °C"));
     QCOMPARE(Globals::mT1Set, 0);
 }
 
@@ -413,9 +404,9 @@ void TestReplyParser::positionReport()
     QFETCH(QString, z);
     QFETCH(double, e);
     LinkFixture::receive(bytes);
-    QCOMPARE(fixture.view->texts.value(Item::XPositionLabel), x);
-    QCOMPARE(fixture.view->texts.value(Item::YPositionLabel), y);
-    QCOMPARE(fixture.view->texts.value(Item::ZPositionLabel), z);
+    QCOMPARE(f->view.texts.value(Item::XPositionLabel), x);
+    QCOMPARE(f->view.texts.value(Item::YPositionLabel), y);
+    QCOMPARE(f->view.texts.value(Item::ZPositionLabel), z);
     QCOMPARE(Globals::EPosition(), e);
 }
 
@@ -423,8 +414,8 @@ void TestReplyParser::zOffsetReport()
 {
     LinkFixture::receive("echo:  M206 X0.00 Y0.00 Z-1.50\n");
     QCOMPARE(Globals::OldZOffset, -1.5);
-    QCOMPARE(fixture.platform->debugLines, QStringList { "Old Z Offset: -1.5" });
-    QVERIFY(fixture.view->calls.isEmpty());
+    QCOMPARE(f->recorder.debugLines, QStringList { "Old Z Offset: -1.5" });
+    QVERIFY(f->view.calls.isEmpty());
 }
 
 void TestReplyParser::zOffsetReportWithoutZ()
@@ -432,7 +423,7 @@ void TestReplyParser::zOffsetReportWithoutZ()
     Globals::OldZOffset = 0.25;
     LinkFixture::receive("echo:  M206 X0.00 Y0.00\n");
     QCOMPARE(Globals::OldZOffset, 0.25);
-    QVERIFY(fixture.platform->debugLines.isEmpty());
+    QVERIFY(f->recorder.debugLines.isEmpty());
 }
 
 // --- SD progress and print end ----------------------------------------------------------
@@ -482,12 +473,12 @@ void TestReplyParser::progressAndPrintEnd()
     LinkFixture::receive(bytes);
     QCOMPARE(Globals::SDPrintState(), state);
     QCOMPARE(Globals::SDPrintSize(), size);
-    QCOMPARE(fixture.view->barValues.value(Item::PrintingBar, -1), bar);
-    QCOMPARE(printEnded(*fixture.view), ends);
+    QCOMPARE(f->view.barValues.value(Item::PrintingBar, -1), bar);
+    QCOMPARE(printEnded(f->view), ends);
     QCOMPARE(Globals::flagPrinting, printing && !ends);
     QCOMPARE(Globals::MonitorSD, !ends);
     if (ends)
-        QCOMPARE(fixture.view->mainTab, 1);
+        QCOMPARE(f->view.mainTab, 1);
 }
 
 void TestReplyParser::progressLineWithOneNumber()
@@ -497,7 +488,7 @@ void TestReplyParser::progressLineWithOneNumber()
     LinkFixture::receive("SD printing byte 150\n");
     QCOMPARE(Globals::SDPrintState(), 150.0);
     QCOMPARE(Globals::SDPrintSize(), 1000.0);
-    QCOMPARE(fixture.view->barValues.value(Item::PrintingBar), 15);
+    QCOMPARE(f->view.barValues.value(Item::PrintingBar), 15);
     QVERIFY(Globals::flagPrinting);
 }
 
@@ -505,13 +496,13 @@ void TestReplyParser::donePrintingEndsOnlyWhilePrinting()
 {
     Globals::MonitorSD = true;
     LinkFixture::receive("Done printing file\n");
-    QVERIFY(!printEnded(*fixture.view));
+    QVERIFY(!printEnded(f->view));
     QVERIFY(Globals::MonitorSD);
     QCOMPARE(receivedLog(), QStringList { "Received: Done printing file\n" });
 
     Globals::flagPrinting = true;
     LinkFixture::receive("Done printing file\n");
-    QVERIFY(printEnded(*fixture.view));
+    QVERIFY(printEnded(f->view));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(!Globals::MonitorSD);
 }
@@ -527,25 +518,25 @@ void TestReplyParser::bytesArrivingDuringAMessageBoxKeepTheirOrder()
     // All bytes there at once: the box does not bring in anything.
     LinkFixture::receive(before + during);
     const QStringList log = receivedLog();
-    const QStringList calls = fixture.view->calls;
-    const QString terminal = fixture.view->terminal;
+    const QStringList calls = f->view.calls;
+    const QString terminal = f->view.terminal;
     QCOMPARE(log.size(), 4);
 
     // The rest arrives, and raises its own data event, while the box is up.
-    fixture.tearDown();
-    fixture.setUp();
+    f.reset();
+    f = std::make_unique<LinkFixture>();
     Globals::commWindowVisible = true;
     int nested = 0;
-    fixture.platform->onMessage = [&](const QString&) {
+    f->recorder.onMessage = [&](const QString&) {
         ++nested;
         LinkFixture::receive(during);
     };
     LinkFixture::receive(before);
     QCOMPARE(nested, 1);
     QCOMPARE(receivedLog(), log);
-    QCOMPARE(fixture.view->calls, calls);
-    QCOMPARE(fixture.view->terminal, terminal);
-    QCOMPARE(fixture.link().Serial1().lookahead(), QByteArray("X:"));
+    QCOMPARE(f->view.calls, calls);
+    QCOMPARE(f->view.terminal, terminal);
+    QCOMPARE(f->link().Serial1().lookahead(), QByteArray("X:"));
 }
 
 QTEST_GUILESS_MAIN(TestReplyParser)

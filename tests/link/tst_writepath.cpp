@@ -1,4 +1,4 @@
-#include "LinkTestFixture.h"
+#include "LinkTestSupport.h"
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
 
@@ -48,13 +48,13 @@ private:
     void connectToSimulator();
     bool awaitReceived(const QByteArray& bytes);
 
-    std::unique_ptr<LinkTestFixture> f;
+    std::unique_ptr<LinkFixture> f;
     std::unique_ptr<SimulatedPrinter> sim;
 };
 
 void TestWritePath::init()
 {
-    f = std::make_unique<LinkTestFixture>();
+    f = std::make_unique<LinkFixture>();
     sim = std::make_unique<SimulatedPrinter>();
     QVERIFY(sim->isValid());
 }
@@ -65,15 +65,13 @@ void TestWritePath::cleanup()
     sim.reset();
 }
 
-// Opens the simulator by hand and handles its start-up line; afterwards
-// nothing is recorded yet.
+// Opens the simulator by hand and waits until its boot banner has connected
+// the link; afterwards nothing is recorded yet.
 void TestWritePath::connectToSimulator()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim->path() } });
     Globals::connectToPort(0);
-    QVERIFY(LinkTestFixture::handleStartLine());
-    QVERIFY(Globals::flagCommPortReady());
-    QTest::qWait(20);
+    QVERIFY(awaitStart());
     f->recorder.clear();
     f->view.calls.clear();
     Globals::logArray.clear();
@@ -151,15 +149,13 @@ void TestWritePath::logsTheCommandAsPassed_data()
 
 void TestWritePath::logsTheCommandAsPassed()
 {
-    if (!LinkTestFixture::logKeepsLines())
-        QSKIP("the communication log keeps no lines in this build");
     QFETCH(QString, cmd);
     QFETCH(QString, entry);
     connectToSimulator();
 
     QVERIFY(Globals::serialWrite(cmd, 45));
 
-    QCOMPARE(LinkTestFixture::sentEntries(), QStringList { LinkTestFixture::logEntry(entry) });
+    QCOMPARE(sentEntries(), QStringList { logEntry(entry) });
 }
 
 void TestWritePath::refusesHomingAndMovesWhilePrinting_data()
@@ -175,7 +171,6 @@ void TestWritePath::refusesHomingAndMovesWhilePrinting_data()
 void TestWritePath::refusesHomingAndMovesWhilePrinting()
 {
     QFETCH(QString, cmd);
-    const bool logs = LinkTestFixture::logKeepsLines();
     connectToSimulator();
     Globals::flagPrinting = true;
 
@@ -185,12 +180,9 @@ void TestWritePath::refusesHomingAndMovesWhilePrinting()
     QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
     QVERIFY2(awaitReceived("M105\n"), sim->received().constData());
     QVERIFY(Globals::flagCommPortReady());
-    if (logs) {
-        QCOMPARE(LinkTestFixture::sentEntries(),
-            (QStringList {
-                LinkTestFixture::logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
-                LinkTestFixture::logEntry("Sent: M105\n") }));
-    }
+    QCOMPARE(sentEntries(),
+        (QStringList { logEntry("Sent: Tried to send: " + cmd + " but blocked due to flagPrinting"),
+            logEntry("Sent: M105\n") }));
 }
 
 void TestWritePath::letsOtherCommandsPassWhilePrinting_data()
@@ -238,7 +230,6 @@ void TestWritePath::refusesEverythingWhenNotConnected()
     f->link().TimeoutTimer().setPeriod(10000);
     QStringList callsWhenShown;
     f->recorder.onMessage = [&](const QString&) { callsWhenShown = f->view.calls; };
-    const bool logs = LinkTestFixture::logKeepsLines();
 
     QVERIFY(!Globals::serialWrite(QStringLiteral("M105\n"), 45));
 
@@ -246,10 +237,7 @@ void TestWritePath::refusesEverythingWhenNotConnected()
     QCOMPARE(callsWhenShown, QStringList { "refresh StatusIndicator" });
     QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Off);
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
-    if (logs) {
-        QCOMPARE(LinkTestFixture::sentEntries(),
-            QStringList { LinkTestFixture::logEntry("Sent: Tried to send: M105\n but not connected.\n") });
-    }
+    QCOMPARE(sentEntries(), QStringList { logEntry("Sent: Tried to send: M105\n but not connected.\n") });
 }
 
 void TestWritePath::notConnectedComesBeforeThePrintingGuard()
@@ -318,19 +306,16 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
     if (connected)
         connectToSimulator();
     Globals::flagPrinting = true;
-    const bool logs = LinkTestFixture::logKeepsLines();
 
     Globals::sendMove(QStringLiteral("Z"), QStringLiteral("-0.1"), 0);
 
     QCOMPARE(f->recorder.messages, QStringList { message });
     QVERIFY(awaitReceived(""));
-    if (logs)
-        QVERIFY(LinkTestFixture::sentEntries().isEmpty());
+    QVERIFY(sentEntries().isEmpty());
 }
 
 void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 {
-    const bool logs = LinkTestFixture::logKeepsLines();
     connectToSimulator();
     sim->hangUp();
     QTest::qWait(50);
@@ -350,16 +335,14 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
     QCOMPARE(f->recorder.debugLines.size(), 1);
     const QString code = f->recorder.debugLines.first();
     QVERIFY(platform::readNumber(code) > 0);
-    if (logs) {
-        const QStringList expected {
-            LinkTestFixture::logEntry("Sent: G91\n"),
-            LinkTestFixture::logEntry("Sent: Send failed due to error code: " + code),
-            LinkTestFixture::logEntry("Sent: Tried to send: G1 F3000 X5\n but not connected.\n"),
-            LinkTestFixture::logEntry("Sent: Tried to send: G90\n but not connected.\n"),
-            LinkTestFixture::logEntry("Sent: Tried to send: M114\n but not connected.\n"),
-        };
-        QCOMPARE(LinkTestFixture::sentEntries(), expected);
-    }
+    const QStringList expected {
+        logEntry("Sent: G91\n"),
+        logEntry("Sent: Send failed due to error code: " + code),
+        logEntry("Sent: Tried to send: G1 F3000 X5\n but not connected.\n"),
+        logEntry("Sent: Tried to send: G90\n but not connected.\n"),
+        logEntry("Sent: Tried to send: M114\n but not connected.\n"),
+    };
+    QCOMPARE(sentEntries(), expected);
 }
 
 void TestWritePath::writeThatDoesNotFinishIsAWriteError()

@@ -1,0 +1,328 @@
+#include "platform/Timer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using platform::Timer;
+using Mode = Timer::Mode;
+
+Q_DECLARE_METATYPE(Timer::Mode)
+
+// The application's timer: what it reads back, how each mode fires, what
+// fire() refuses, pausing, and (with manual firing off) a real short timer.
+class TestTimer : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Timer::setManualFiring(true); }
+    void cleanup() { Timer::setManualFiring(false); }
+
+    void startsOffWithASecondAndEnabled();
+    void settingsReadBack_data();
+    void settingsReadBack();
+
+    void singleFiresOnceAndTurnsItselfOff();
+    void multipleKeepsRunning();
+    void setModeRearmsAFiredSingleTimer();
+    void setModeOffStops();
+    void fireRefusesWhenNotRunning_data();
+    void fireRefusesWhenNotRunning();
+    void disablingKeepsTheMode();
+
+    void pauseHoldsAndResumeRearms();
+    void pauseAndResumeDoNothingOutOfTurn();
+    void setModeEndsAPause_data();
+    void setModeEndsAPause();
+
+    void manualFiringRunsNoRealTimer();
+    void realSingleTimerFiresOnce();
+    void realMultipleTimerFiresRepeatedly();
+    void realTimerHeldByPauseFiresAfterResume();
+};
+
+void TestTimer::startsOffWithASecondAndEnabled()
+{
+    Timer timer;
+    QCOMPARE(timer.mode(), Mode::Off);
+    QCOMPARE(timer.period(), 1000);
+    QVERIFY(timer.enabled());
+    QVERIFY(!timer.isRunning());
+    QVERIFY(!timer.isPaused());
+}
+
+void TestTimer::settingsReadBack_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("single") << Mode::Single << 2500 << true << true;
+    QTest::newRow("multiple") << Mode::Multiple << 650 << true << true;
+    QTest::newRow("off") << Mode::Off << 10000 << true << false;
+    QTest::newRow("single, disabled") << Mode::Single << 45000 << false << false;
+    QTest::newRow("multiple, disabled") << Mode::Multiple << 2000 << false << false;
+}
+
+void TestTimer::settingsReadBack()
+{
+    QFETCH(Mode, mode);
+    QFETCH(int, period);
+    QFETCH(bool, enabled);
+    QFETCH(bool, running);
+    Timer timer;
+
+    timer.setPeriod(period);
+    timer.setEnabled(enabled);
+    timer.setMode(mode);
+
+    QCOMPARE(timer.mode(), mode);
+    QCOMPARE(timer.period(), period);
+    QCOMPARE(timer.enabled(), enabled);
+    QCOMPARE(timer.isRunning(), running);
+}
+
+void TestTimer::singleFiresOnceAndTurnsItselfOff()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setMode(Mode::Single);
+
+    QVERIFY(timer.fire());
+
+    QCOMPARE(fired.count(), 1);
+    QCOMPARE(timer.mode(), Mode::Off);
+    QVERIFY(!timer.isRunning());
+    QVERIFY(!timer.fire());
+    QCOMPARE(fired.count(), 1);
+}
+
+void TestTimer::multipleKeepsRunning()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setMode(Mode::Multiple);
+
+    QVERIFY(timer.fire());
+    QVERIFY(timer.fire());
+    QVERIFY(timer.fire());
+
+    QCOMPARE(fired.count(), 3);
+    QCOMPARE(timer.mode(), Mode::Multiple);
+    QVERIFY(timer.isRunning());
+}
+
+void TestTimer::setModeRearmsAFiredSingleTimer()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(3000);
+    timer.setMode(Mode::Single);
+    QVERIFY(timer.fire());
+
+    timer.setMode(Mode::Single);
+
+    QVERIFY(timer.isRunning());
+    QCOMPARE(timer.period(), 3000);
+    QVERIFY(timer.fire());
+    QCOMPARE(fired.count(), 2);
+    QCOMPARE(timer.mode(), Mode::Off);
+}
+
+void TestTimer::setModeOffStops()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setMode(Mode::Multiple);
+
+    timer.setMode(Mode::Off);
+
+    QVERIFY(!timer.isRunning());
+    QVERIFY(!timer.fire());
+    QCOMPARE(fired.count(), 0);
+}
+
+void TestTimer::fireRefusesWhenNotRunning_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("off") << Mode::Off << true << false;
+    QTest::newRow("single, disabled") << Mode::Single << false << false;
+    QTest::newRow("multiple, disabled") << Mode::Multiple << false << false;
+    QTest::newRow("single, paused") << Mode::Single << true << true;
+    QTest::newRow("multiple, paused") << Mode::Multiple << true << true;
+}
+
+void TestTimer::fireRefusesWhenNotRunning()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, enabled);
+    QFETCH(bool, paused);
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setMode(mode);
+    if (paused)
+        timer.pause();
+    timer.setEnabled(enabled);
+
+    QVERIFY(!timer.fire());
+
+    QCOMPARE(fired.count(), 0);
+    // A refused firing leaves a Single timer armed for later.
+    QCOMPARE(timer.mode(), mode);
+    QCOMPARE(timer.isPaused(), paused);
+}
+
+void TestTimer::disablingKeepsTheMode()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setMode(Mode::Multiple);
+
+    timer.setEnabled(false);
+    QCOMPARE(timer.mode(), Mode::Multiple);
+    QVERIFY(!timer.isRunning());
+
+    timer.setEnabled(true);
+    QVERIFY(timer.isRunning());
+    QVERIFY(timer.fire());
+    QCOMPARE(fired.count(), 1);
+}
+
+void TestTimer::pauseHoldsAndResumeRearms()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(45000);
+    timer.setMode(Mode::Single);
+
+    timer.pause();
+
+    QVERIFY(timer.isPaused());
+    QVERIFY(!timer.isRunning());
+    QCOMPARE(timer.mode(), Mode::Single);
+    QCOMPARE(timer.period(), 45000);
+
+    timer.resume();
+
+    QVERIFY(!timer.isPaused());
+    QVERIFY(timer.isRunning());
+    QVERIFY(timer.fire());
+    QCOMPARE(fired.count(), 1);
+    QCOMPARE(timer.mode(), Mode::Off);
+}
+
+void TestTimer::pauseAndResumeDoNothingOutOfTurn()
+{
+    Timer off;
+    off.pause();
+    QVERIFY(!off.isPaused());
+    off.setMode(Mode::Single);
+    QVERIFY(off.isRunning());
+
+    Timer disabled;
+    disabled.setMode(Mode::Multiple);
+    disabled.setEnabled(false);
+    disabled.pause();
+    QVERIFY(!disabled.isPaused());
+    disabled.setEnabled(true);
+    QVERIFY(disabled.isRunning());
+
+    Timer running;
+    running.setMode(Mode::Multiple);
+    running.resume();
+    QVERIFY(!running.isPaused());
+    QVERIFY(running.isRunning());
+}
+
+void TestTimer::setModeEndsAPause_data()
+{
+    QTest::addColumn<Mode>("mode");
+    QTest::addColumn<bool>("running");
+    QTest::newRow("single") << Mode::Single << true;
+    QTest::newRow("multiple") << Mode::Multiple << true;
+    QTest::newRow("off") << Mode::Off << false;
+}
+
+void TestTimer::setModeEndsAPause()
+{
+    QFETCH(Mode, mode);
+    QFETCH(bool, running);
+    Timer timer;
+    timer.setMode(Mode::Multiple);
+    timer.pause();
+
+    timer.setMode(mode);
+
+    QVERIFY(!timer.isPaused());
+    QCOMPARE(timer.isRunning(), running);
+    QCOMPARE(timer.fire(), running);
+    // A later resume() has no pause left to end.
+    timer.setMode(Mode::Off);
+    timer.resume();
+    QVERIFY(!timer.isRunning());
+}
+
+void TestTimer::manualFiringRunsNoRealTimer()
+{
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(10);
+    timer.setMode(Mode::Multiple);
+
+    QTest::qWait(60);
+
+    QCOMPARE(fired.count(), 0);
+    QVERIFY(timer.isRunning());
+}
+
+void TestTimer::realSingleTimerFiresOnce()
+{
+    Timer::setManualFiring(false);
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(10);
+
+    timer.setMode(Mode::Single);
+
+    QTRY_COMPARE(fired.count(), 1);
+    QCOMPARE(timer.mode(), Mode::Off);
+    QTest::qWait(60);
+    QCOMPARE(fired.count(), 1);
+}
+
+void TestTimer::realMultipleTimerFiresRepeatedly()
+{
+    Timer::setManualFiring(false);
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(10);
+
+    timer.setMode(Mode::Multiple);
+
+    QTRY_VERIFY(fired.count() >= 3);
+    QCOMPARE(timer.mode(), Mode::Multiple);
+    timer.setMode(Mode::Off);
+    const qsizetype stopped = fired.count();
+    QTest::qWait(60);
+    QCOMPARE(fired.count(), stopped);
+}
+
+void TestTimer::realTimerHeldByPauseFiresAfterResume()
+{
+    Timer::setManualFiring(false);
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(10);
+    timer.setMode(Mode::Single);
+
+    timer.pause();
+    QTest::qWait(60);
+    QCOMPARE(fired.count(), 0);
+
+    timer.resume();
+    QTRY_COMPARE(fired.count(), 1);
+    QCOMPARE(timer.mode(), Mode::Off);
+}
+
+QTEST_GUILESS_MAIN(TestTimer)
+#include "tst_timer.moc"
