@@ -44,6 +44,7 @@ void showModal(QWidget* window)
         return;
     }
     QPointer<QWidget> guard(window);
+    const Qt::WindowModality previousModality = window->windowModality();
     QEventLoop loop;
     CloseWatcher watcher(loop);
     window->installEventFilter(&watcher);
@@ -55,7 +56,7 @@ void showModal(QWidget* window)
     loop.exec(QEventLoop::DialogExec);
     if (guard) {
         guard->removeEventFilter(&watcher);
-        guard->setWindowModality(Qt::NonModal);
+        guard->setWindowModality(previousModality);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "platform/Numbers.h"
 
 #include <QTest>
-
 #include <clocale>
 #include <cmath>
 #include <limits>

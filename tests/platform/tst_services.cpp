@@ -77,6 +77,7 @@ private slots:
 
     void showModalReturnsWhenTheWindowGoes_data();
     void showModalReturnsWhenTheWindowGoes();
+    void showModalGivesBackTheWindowsOwnModality();
     void showModalWithoutAWindowReturnsAtOnce();
 
     void recorderReceivesEveryCall();
@@ -156,6 +157,16 @@ void TestServices::showModalReturnsWhenTheWindowGoes()
         QCOMPARE(window->windowModality(), Qt::NonModal);
         delete window;
     }
+}
+
+void TestServices::showModalGivesBackTheWindowsOwnModality()
+{
+    QWidget parent;
+    QWidget* window = new QWidget(&parent, Qt::Window);
+    window->setWindowModality(Qt::WindowModal);
+    QTimer::singleShot(0, window, [window] { window->close(); });
+    platform::showModal(window);
+    QCOMPARE(window->windowModality(), Qt::WindowModal);
 }
 
 void TestServices::showModalWithoutAWindowReturnsAtOnce()
