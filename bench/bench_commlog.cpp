@@ -1,3 +1,4 @@
+#include "RunBenchmarks.h"
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "platform/Clock.h"
@@ -74,10 +75,5 @@ BENCHMARK(BM_ExportFullRing)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "RunBenchmarks.h"
 #include "ReplyStream.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
@@ -25,10 +26,5 @@ int main(int argc, char** argv)
     platform::Timer::setManualFiring(true);
     platform::setMessageOverride([](const QString&) {});
     platform::setDebugLogOverride([](const QString&) {});
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,3 +1,4 @@
+#include "RunBenchmarks.h"
 #include "ReplyStream.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
@@ -33,10 +34,5 @@ int main(int argc, char** argv)
     platform::setDebugLogOverride([](const QString&) {});
     MainWindow::instance().show();
     QApplication::processEvents();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }
