@@ -42,7 +42,7 @@ PrinterLink& PrinterLink::instance()
 
 PrinterLink::PrinterLink()
 {
-    resetForTest();
+    applyDesignSettings();
     connect(&m_serial, &SerialPort::dataAvailable, this, [] { Globals::Serial1_DataAvailable(); });
     connect(&m_monitorTimer, &platform::Timer::action, this, [] { Globals::MonitorTimer_Action(); });
     connect(&m_timeoutTimer, &platform::Timer::action, this, [] { Globals::TimeoutTimer_Action(); });
@@ -71,6 +71,11 @@ void PrinterLink::showMessage(const QString& text)
 }
 
 void PrinterLink::resetForTest()
+{
+    applyDesignSettings();
+}
+
+void PrinterLink::applyDesignSettings()
 {
     m_serial.close();
     m_serial.setDTR(false);

@@ -34,6 +34,10 @@ public:
 private:
     PrinterLink();
 
+    // The port closed at 115200 with DTR off; the poll timer off at 2000 ms,
+    // the reply time-out off at 10000 ms, the scan's timer off at 5000 ms.
+    void applyDesignSettings();
+
     SerialPort m_serial;
     platform::Timer m_monitorTimer;
     platform::Timer m_timeoutTimer;

@@ -93,6 +93,7 @@ private slots:
     void progressBarKeepsWhatItIsGiven_data();
     void progressBarKeepsWhatItIsGiven();
     void comboBoxStartsWithNoRowChosen();
+    void comboBoxKeepsWhatIsTyped();
     void popupMenuStartsWithNoRowChosen();
     void textAreaAppendsAsIs();
     void tabPanelChangesOnCodeSelection();
@@ -280,6 +281,22 @@ void ControlsTest::comboBoxStartsWithNoRowChosen()
     QTest::keyClicks(combo, QStringLiteral("11"));
     QCOMPARE(changed.count(), 2);
     QCOMPARE(combo->currentText(), QStringLiteral("11"));
+}
+
+void ControlsTest::comboBoxKeepsWhatIsTyped()
+{
+    auto window = makeWindow(720, 540);
+    auto* combo = new scaleableComboBox(window->content());
+    for (const char* row : { "0", "220", "245" })
+        combo->addRow(QString::fromLatin1(row));
+    QStringList texts;
+    connect(combo, &scaleableComboBox::TextChanged, this, [&] { texts.append(combo->currentText()); });
+    QVERIFY(openWindow(*window));
+
+    // A prefix of a row is not completed to that row.
+    QTest::keyClicks(combo, QStringLiteral("24"));
+    QCOMPARE(combo->currentText(), QStringLiteral("24"));
+    QCOMPARE(texts, (QStringList { "2", "24" }));
 }
 
 void ControlsTest::popupMenuStartsWithNoRowChosen()

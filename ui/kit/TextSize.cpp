@@ -30,14 +30,14 @@ float scaled(const scaleableWindow& window)
 
 float labelScaled(const scaleableWindow& window)
 {
-    // std::round takes halves away from zero, as the original platform did.
+    // std::round takes halves away from zero.
     return float(std::round(product(window)) - 1.0);
 }
 
 void applyDesignSize(QWidget& widget, float size)
 {
-    // A design pixel is a point on the original platform: convert so the
-    // text is as many pixels high on any screen.
+    // Design sizes are pixels: convert to points so the text is as many
+    // pixels high on any screen.
     QFont font = widget.font();
     font.setPointSizeF(drawable(size) * 72.0 / double(widget.logicalDpiY()));
     widget.setFont(font);

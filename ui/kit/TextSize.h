@@ -5,8 +5,8 @@ class scaleableWindow;
 
 namespace kit {
 
-// The text-size rules of the kit. Design sizes are the original platform's
-// pixels: 12 is drawn 12 pixels high whatever the screen's dpi. The computed
+// The text-size rules of the kit. Design sizes are pixels: 12 is drawn 12
+// pixels high whatever the screen's dpi. The computed
 // sizes are kept as they are (zero or negative included); what reaches a
 // QFont is never below 1.
 namespace TextSize {

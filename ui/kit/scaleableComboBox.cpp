@@ -7,6 +7,9 @@ scaleableComboBox::scaleableComboBox(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is what is sent: completing "2" to "220" would send a
+    // target the user never typed.
+    setCompleter(nullptr);
     connect(this, &QComboBox::editTextChanged, this, &scaleableComboBox::TextChanged);
 }
 

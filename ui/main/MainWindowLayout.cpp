@@ -113,7 +113,7 @@ void hideAndDisable(QWidget* widget)
     widget->setEnabled(false);
 }
 
-// At most three digits; the printer reads the number from the text.
+// At most three digits; the extrude and retract buttons read the number.
 void designNumberField(scaleableTextField* field, int top, const QString& text)
 {
     field->setGeometry(386, top, 40, 22);

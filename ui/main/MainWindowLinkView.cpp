@@ -128,7 +128,8 @@ void MainWindow::refreshStatusIndicator()
 
 void MainWindow::refreshAndCloseConnectionWindow()
 {
-    // No connection window is open while the main window stands alone.
+    // The connection window is not part of the program yet; there is none
+    // to refresh or close.
 }
 
 void MainWindow::resetOneScreen()
@@ -157,7 +158,7 @@ void MainWindow::refreshTemperatureDisplay(Display display)
         m_PrintUI2->ExtruderTemperatureDisplay1()->updateTemp();
         break;
     case Display::ChangeFilamentExtruder:
-        // The change-filament window refreshes its own display.
+        // The change-filament window is not part of the program yet.
         break;
     }
 }
