@@ -26,12 +26,11 @@ bool mayBeThePrinter(const QString& name)
 void runConnectionSteps()
 {
     PrinterLink& link = PrinterLink::instance();
-    LinkView& view = link.view();
 
-    view.setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo connected"));
-    view.refreshAndCloseConnectionWindow();
+    link.view().setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo connected"));
+    link.view().refreshAndCloseConnectionWindow();
     link.MonitorTimer().setMode(platform::Timer::Mode::Multiple);
-    view.refreshStatusIndicator();
+    link.view().refreshStatusIndicator();
 
     // A printer that goes quiet right after its start-up line is caught as
     // well; the reply parser cancels this once it has handled that line.
@@ -50,9 +49,10 @@ void runConnectionSteps()
         link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
     }
 
-    view.setEnabled(LinkView::Item::NextButton, true);
+    // The view is fetched again: the message box ran a nested event loop.
+    link.view().setEnabled(LinkView::Item::NextButton, true);
     flagPrinting = false;
-    view.refreshStatusIndicator();
+    link.view().refreshStatusIndicator();
 }
 
 void runDisconnectionSteps()

@@ -62,12 +62,9 @@ void PrinterLink::setView(LinkView* view)
 
 void PrinterLink::showMessage(const QString& text)
 {
-    const bool holdTimeout = m_timeoutTimer.isRunning();
-    if (holdTimeout)
-        m_timeoutTimer.pause();
+    m_timeoutTimer.pause();
     platform::showMessage(text);
-    if (holdTimeout)
-        m_timeoutTimer.resume();
+    m_timeoutTimer.resume();
 }
 
 void PrinterLink::resetForTest()

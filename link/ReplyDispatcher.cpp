@@ -87,7 +87,6 @@ bool fitsInt32(double value)
 
 ReplyDispatcher::ReplyDispatcher(PrinterLink& link)
     : m_link(link)
-    , m_view(link.view())
 {
 }
 
@@ -107,7 +106,7 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
         openFailedStep();
     if (has("t:")) {
         temperatureReport();
-        m_view.updateAllTemperatureWidgets();
+        m_link.view().updateAllTemperatureWidgets();
     }
     if (has("count"))
         positionReport();
@@ -150,14 +149,14 @@ void ReplyDispatcher::fileListStep()
 {
     if (has("begin file list")) {
         Globals::ReceivingFiles = true;
-        m_view.clearSDFileList();
+        m_link.view().clearSDFileList();
     } else if (has("end file list")) {
         Globals::ReceivingFiles = false;
-        if (m_view.sdFileRowCount() >= 1) {
+        if (m_link.view().sdFileRowCount() >= 1) {
             Globals::SDFilesPresent = true;
         } else {
-            m_view.addSDFileRow(QStringLiteral("No files to show!"));
-            m_view.addSDFileRow(QStringLiteral("Insert SD card and click Refresh."));
+            m_link.view().addSDFileRow(QStringLiteral("No files to show!"));
+            m_link.view().addSDFileRow(QStringLiteral("Insert SD card and click Refresh."));
             Globals::SDFilesPresent = false;
         }
     }
@@ -168,7 +167,7 @@ void ReplyDispatcher::fileNameStep()
     const QRegularExpressionMatch match = fileNamePattern().match(m_line);
     if (!match.hasMatch())
         return;
-    m_view.addSDFileRow(trimmedFileName(match.captured(0)));
+    m_link.view().addSDFileRow(trimmedFileName(match.captured(0)));
 }
 
 void ReplyDispatcher::openFailedStep()
@@ -264,10 +263,10 @@ void ReplyDispatcher::progressReport()
 
 void ReplyDispatcher::printEnd()
 {
-    m_view.setVisible(Item::PrintUI1, false);
-    m_view.setVisible(Item::PrintUI2, false);
-    m_view.selectMainTab(1);
-    m_view.setVisible(Item::PrintContainer1, true);
+    m_link.view().setVisible(Item::PrintUI1, false);
+    m_link.view().setVisible(Item::PrintUI2, false);
+    m_link.view().selectMainTab(1);
+    m_link.view().setVisible(Item::PrintContainer1, true);
     Globals::flagPrinting = false;
     Globals::MonitorSD = false;
 }
@@ -279,6 +278,6 @@ void ReplyDispatcher::echoAndLog(const QByteArray& bytes)
     if (bytes.size() < 4)
         return;
     if (Globals::commWindowVisible)
-        m_view.appendToTerminal(m_line + QLatin1Char('\n'));
+        m_link.view().appendToTerminal(m_line + QLatin1Char('\n'));
     Globals::prepLog(QStringLiteral("Received: ") + m_line);
 }

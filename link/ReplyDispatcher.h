@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-class LinkView;
 class PrinterLink;
 
 // Acts on one reply line of the printer. Every step looks for its marker
@@ -32,8 +31,9 @@ private:
     void printEnd();
     void echoAndLog(const QByteArray& bytes);
 
+    // The view is asked for afresh at every use: a message box or a tab
+    // change runs a nested event loop, after which it may be another.
     PrinterLink& m_link;
-    LinkView& m_view;
     QString m_line;
     // The line's bytes with ASCII letters in lower case: the markers are
     // ASCII, and no other Latin-1 character folds to an ASCII letter.

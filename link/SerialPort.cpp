@@ -75,6 +75,13 @@ bool SerialPort::write(const QByteArray& bytes)
         m_lastError = m_port.isOpen() ? m_port.error() : QSerialPort::NotOpenError;
         return false;
     }
+    return true;
+}
+
+bool SerialPort::waitUntilSent()
+{
+    if (m_writeError)
+        return false;
     // waitForBytesWritten may also deliver received bytes (readyRead); they
     // land in our buffer and the reply parser takes them on its next event,
     // never in the middle of a write.

@@ -31,11 +31,13 @@ public:
     void close();
     bool isOpen() const;
 
-    // Writes and waits (bounded) until the bytes have left. Returns false,
-    // and sets the write-error flag, when the write fails or does not finish.
-    // Bytes that arrive meanwhile are announced (dataAvailable) only after
-    // the write, from the event loop.
+    // Hands the bytes to the port; then waitUntilSent() waits (bounded)
+    // until they have left. Each returns false, and sets the write-error
+    // flag, when the write fails or does not finish. Bytes that arrive during
+    // the wait are announced (dataAvailable) only after it, from the event
+    // loop.
     bool write(const QByteArray& bytes);
+    bool waitUntilSent();
     bool writeError() const { return m_writeError; }
     // The platform's last error code (QSerialPort::SerialPortError).
     int lastErrorCode() const { return m_lastError; }

@@ -68,6 +68,7 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
             bytes.append('\n');
         port.write(bytes);
         prepLog(QStringLiteral("Sent: ") + cmd);
+        port.waitUntilSent();
         armReplyTimeout(replyTimeoutMilliseconds(cmd, timeoutSeconds));
     }
 

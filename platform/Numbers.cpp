@@ -55,11 +55,6 @@ QString numberText(int value)
     return QString::number(value);
 }
 
-QString numberText(qint64 value)
-{
-    return QString::number(value);
-}
-
 QString numberText(double value)
 {
     if (!std::isfinite(value) || value == 0.0)

@@ -18,7 +18,6 @@ double readNumber(QStringView text);
 
 // Decimal text of an integer: plain digits, a minus sign when negative.
 QString numberText(int value);
-QString numberText(qint64 value);
 
 // Decimal text of a Double for G-code and captions: no exponent, no trailing
 // zeros, at most fifteen significant digits so arithmetic noise never shows

@@ -20,7 +20,6 @@ Timer::Timer(QObject* parent)
 void Timer::setMode(Mode mode)
 {
     m_mode = mode;
-    m_paused = false;
     apply();
 }
 
@@ -39,23 +38,21 @@ void Timer::setEnabled(bool enabled)
 
 bool Timer::isRunning() const
 {
-    return m_mode != Mode::Off && m_enabled && !m_paused;
+    return m_mode != Mode::Off && m_enabled && m_holds == 0;
 }
 
 void Timer::pause()
 {
-    if (!isRunning())
-        return;
-    m_paused = true;
+    ++m_holds;
     m_timer.stop();
 }
 
 void Timer::resume()
 {
-    if (!m_paused)
+    if (m_holds == 0)
         return;
-    m_paused = false;
-    apply();
+    if (--m_holds == 0)
+        apply();
 }
 
 bool Timer::fire()

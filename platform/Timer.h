@@ -5,9 +5,8 @@
 
 namespace platform {
 
-// A timer as the application's design describes it: a mode (off, fire once,
-// fire repeatedly), a period in milliseconds and an enabled switch, each set
-// apart and readable back. Setting the mode to Single or Multiple arms the
+// A timer with a mode (off, fire once, fire repeatedly), a period in
+// milliseconds and an enabled switch, each set apart and readable back. Setting the mode to Single or Multiple arms the
 // timer afresh with the current period; a Single timer turns itself Off
 // when it fires.
 //
@@ -32,11 +31,13 @@ public:
     // Armed: a mode other than Off, enabled and not paused.
     bool isRunning() const;
 
-    // Holds a running timer without changing its mode; resume() re-arms it
-    // with its full period. Any setMode() call ends the pause.
+    // Holds the timer: while paused it never fires, though its mode, period
+    // and enabled switch still take changes. resume() ends the hold and arms
+    // the timer afresh, with its full period, if its settings say it runs.
+    // Holds nest: each pause() needs its resume().
     void pause();
     void resume();
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const { return m_holds > 0; }
 
     // Fires the timer as if its period had run out. Returns false, and does
     // nothing, when the timer is not running.
@@ -56,7 +57,7 @@ private:
     Mode m_mode = Mode::Off;
     int m_period = 1000;
     bool m_enabled = true;
-    bool m_paused = false;
+    int m_holds = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <clocale>
 #include <memory>
 
 namespace {
@@ -30,6 +31,7 @@ QByteArray readFile(const QString& path)
 class TestLogExport : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -56,6 +58,13 @@ private:
     std::unique_ptr<PlatformRecorder> m_platform;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+void TestLogExport::initTestCase()
+{
+    // The reasons in the error messages are the system's texts, which follow
+    // the language of the user's messages.
+    std::setlocale(LC_MESSAGES, "C");
+}
 
 void TestLogExport::init()
 {

@@ -392,6 +392,7 @@ void TestWritePath::bytesArrivingDuringAWriteAreAnnouncedAfterIt()
     QThread::msleep(50);
 
     QVERIFY(port.write("M105\n"));
+    QVERIFY(port.waitUntilSent());
 
     QCOMPARE(port.lookahead(), QByteArray("ok\n"));
     QCOMPARE(announced.count(), 0);

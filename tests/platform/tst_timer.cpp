@@ -30,8 +30,8 @@ private slots:
 
     void pauseHoldsAndResumeRearms();
     void pauseAndResumeDoNothingOutOfTurn();
-    void setModeEndsAPause_data();
-    void setModeEndsAPause();
+    void setModeWaitsForTheEndOfAPause_data();
+    void setModeWaitsForTheEndOfAPause();
 
     void manualFiringRunsNoRealTimer();
     void realSingleTimerFiresOnce();
@@ -213,19 +213,24 @@ void TestTimer::pauseHoldsAndResumeRearms()
 
 void TestTimer::pauseAndResumeDoNothingOutOfTurn()
 {
+    // A hold taken while the timer is off still holds what is armed later.
     Timer off;
     off.pause();
-    QVERIFY(!off.isPaused());
+    QVERIFY(off.isPaused());
     off.setMode(Mode::Single);
+    QVERIFY(!off.isRunning());
+    off.resume();
     QVERIFY(off.isRunning());
 
-    Timer disabled;
-    disabled.setMode(Mode::Multiple);
-    disabled.setEnabled(false);
-    disabled.pause();
-    QVERIFY(!disabled.isPaused());
-    disabled.setEnabled(true);
-    QVERIFY(disabled.isRunning());
+    // Holds nest: the timer runs again only when the last one ends.
+    Timer nested;
+    nested.setMode(Mode::Multiple);
+    nested.pause();
+    nested.pause();
+    nested.resume();
+    QVERIFY(!nested.isRunning());
+    nested.resume();
+    QVERIFY(nested.isRunning());
 
     Timer running;
     running.setMode(Mode::Multiple);
@@ -234,7 +239,7 @@ void TestTimer::pauseAndResumeDoNothingOutOfTurn()
     QVERIFY(running.isRunning());
 }
 
-void TestTimer::setModeEndsAPause_data()
+void TestTimer::setModeWaitsForTheEndOfAPause_data()
 {
     QTest::addColumn<Mode>("mode");
     QTest::addColumn<bool>("running");
@@ -243,7 +248,7 @@ void TestTimer::setModeEndsAPause_data()
     QTest::newRow("off") << Mode::Off << false;
 }
 
-void TestTimer::setModeEndsAPause()
+void TestTimer::setModeWaitsForTheEndOfAPause()
 {
     QFETCH(Mode, mode);
     QFETCH(bool, running);
@@ -252,14 +257,18 @@ void TestTimer::setModeEndsAPause()
     timer.pause();
 
     timer.setMode(mode);
+    timer.setPeriod(45000);
 
+    QVERIFY(timer.isPaused());
+    QVERIFY(!timer.isRunning());
+    QVERIFY(!timer.fire());
+    QCOMPARE(timer.mode(), mode);
+
+    timer.resume();
     QVERIFY(!timer.isPaused());
     QCOMPARE(timer.isRunning(), running);
+    QCOMPARE(timer.period(), 45000);
     QCOMPARE(timer.fire(), running);
-    // A later resume() has no pause left to end.
-    timer.setMode(Mode::Off);
-    timer.resume();
-    QVERIFY(!timer.isRunning());
 }
 
 void TestTimer::manualFiringRunsNoRealTimer()
