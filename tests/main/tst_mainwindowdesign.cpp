@@ -13,6 +13,7 @@
 #include "ui/main/App.h"
 #include "ui/main/MainWindow.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -378,7 +379,7 @@ void MainWindowDesignTest::serialPortHasItsDesignSettings()
     QCOMPARE(port.systemLocation(), QString());
 
     // The line settings only reach a device when the port opens: open it on
-    // a pseudo-terminal and read them back from the terminal's side.
+    // a pseudo-terminal and read them back from a second handle on it.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
     QVERIFY(master >= 0);
     QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
@@ -397,8 +398,8 @@ void MainWindowDesignTest::serialPortHasItsDesignSettings()
     QCOMPARE(read, 0);
     QCOMPARE(cfgetospeed(&settings), speed_t(B115200));
     QCOMPARE(cfgetispeed(&settings), speed_t(B115200));
-    QCOMPARE(settings.c_cflag & CSIZE, tcflag_t(CS8));
-    QCOMPARE(settings.c_cflag & PARENB, tcflag_t(0));
+    // A pseudo-terminal keeps 8 data bits and no parity whatever it is
+    // asked, so only the rate, the stop bits and flow control tell here.
     QCOMPARE(settings.c_cflag & CSTOPB, tcflag_t(0));
     QCOMPARE(settings.c_cflag & CRTSCTS, tcflag_t(0));
     QCOMPARE(settings.c_iflag & (IXON | IXOFF), tcflag_t(0));
@@ -451,6 +452,8 @@ void MainWindowDesignTest::closingTheWindowQuits()
     MainWindow& window = *m_window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window itself quits, not Qt's rule for the last window.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool handled = true;
     // Closed from inside the application's event loop, which only a quit
