@@ -18,7 +18,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -126,12 +125,12 @@ void MainWindowDesignTest::memberHasItsDesignValues_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("hostPage");
 
-    const auto row = [](const char* name, const char* className, QRect place, const QString& text,
-                         bool visible, bool enabled, QColor textColor, int style, const QString& host,
-                         int hostPage) {
-        QTest::newRow(name) << QString::fromLatin1(className) << place << text << visible << enabled
-                            << textColor << style << host << hostPage;
-    };
+    const auto row
+        = [](const char* name, const char* className, QRect place, const QString& text, bool visible,
+              bool enabled, QColor textColor, int style, const QString& host, int hostPage) {
+              QTest::newRow(name) << QString::fromLatin1(className) << place << text << visible << enabled
+                                  << textColor << style << host << hostPage;
+          };
     const QString none;
     const QString tabs = QStringLiteral("MainTabs");
     const QString pages = QStringLiteral("PagePanel1");
