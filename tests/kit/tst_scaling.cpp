@@ -1,7 +1,24 @@
 #include "KitTestWindows.h"
 #include "ui/kit/Registries.h"
+#include "ui/kit/Scaleable.h"
+#include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
+#include "ui/kit/scaleableCanvas.h"
+#include "ui/kit/scaleableCheckBox.h"
+#include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableContainerControl.h"
+#include "ui/kit/scaleableGroupBox.h"
+#include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleablePagePanel.h"
+#include "ui/kit/scaleablePopupMenu.h"
+#include "ui/kit/scaleableProgressBar.h"
+#include "ui/kit/scaleableRadioButton.h"
+#include "ui/kit/scaleableSegmentedControl.h"
+#include "ui/kit/scaleableSeparator.h"
+#include "ui/kit/scaleableTabPanel.h"
+#include "ui/kit/scaleableTextArea.h"
+#include "ui/kit/scaleableTextField.h"
 #include "ui/kit/scaleableWindow.h"
 
 #include <QTest>
@@ -21,6 +38,34 @@ public:
     int passes = 0;
 };
 
+// Each rescale appends the kit class's name to one shared list.
+QStringList rescaled;
+
+template <class Kit> class RecordingObject : public Kit {
+public:
+    using Kit::Kit;
+    void scale(scaleableWindow& window) override
+    {
+        rescaled.append(QString::fromLatin1(Kit::staticMetaObject.className()));
+        Kit::scale(window);
+    }
+};
+
+// The temperature widgets live above the kit; what the pass sees of them is
+// an object in their registry.
+class RecordingTemperatureWidget : public kit::Scaleable<QWidget> {
+public:
+    explicit RecordingTemperatureWidget(QWidget* parent)
+        : Scaleable(parent, kit::Registry::TemperatureDisplays)
+    {
+    }
+    void scale(scaleableWindow& window) override
+    {
+        rescaled.append(QStringLiteral("temperature widget"));
+        scaleGeometry(window);
+    }
+};
+
 } // namespace
 
 class ScalingTest : public QObject {
@@ -36,6 +81,7 @@ private slots:
     void passForOneWindowLeavesAnotherAlone();
     void nestedContainerScalesByTopLevelWindow();
     void atOpeningSizeNothingMoves();
+    void passWalksTheRegistriesInOrder();
 };
 
 void ScalingTest::containerFollowsWindowSize_data()
@@ -153,6 +199,66 @@ void ScalingTest::atOpeningSizeNothingMoves()
     button->setGeometry(13, 61, 7, 13);
     QVERIFY(openWindow(*window));
     QCOMPARE(button->geometry(), QRect(13, 61, 7, 13));
+}
+
+void ScalingTest::passWalksTheRegistriesInOrder()
+{
+    auto window = makeWindow(720, 540);
+    QWidget* c = window->content();
+    // Made last kind first: neither creation nor opening order is the
+    // order of the pass.
+    const QList<QWidget*> objects = {
+        new RecordingTemperatureWidget(c),
+        new RecordingObject<scaleableContainerControl>(c),
+        new RecordingObject<scaleableProgressBar>(c),
+        new RecordingObject<scaleableCanvas>(c),
+        new RecordingObject<scaleableBevelButton>(c),
+        new RecordingObject<scaleableRadioButton>(c),
+        new RecordingObject<scaleableCheckBox>(c),
+        new RecordingObject<scaleablePagePanel>(c),
+        new RecordingObject<scaleableTextField>(c),
+        new RecordingObject<scaleableTextArea>(c),
+        new RecordingObject<scaleablePopupMenu>(c),
+        new RecordingObject<scaleableListBox>(c),
+        new RecordingObject<scaleableComboBox>(c),
+        new RecordingObject<scaleableGroupBox>(c),
+        new RecordingObject<scaleableSeparator>(c),
+        new RecordingObject<scaleableSegmentedControl>(c),
+        new RecordingObject<scaleableTabPanel>(c),
+        new RecordingObject<ScaleableLabel>(c),
+        new RecordingObject<ScaleablePushButton>(c),
+    };
+    for (QWidget* object : objects)
+        object->setGeometry(10, 10, 80, 20);
+    rescaled.clear();
+    QVERIFY(openWindow(*window));
+
+    const QStringList passOrder = {
+        "ScaleablePushButton",
+        "ScaleableLabel",
+        "scaleableTabPanel",
+        "scaleableSegmentedControl",
+        "scaleableSeparator",
+        "scaleableGroupBox",
+        "scaleableComboBox",
+        "scaleableListBox",
+        "scaleablePopupMenu",
+        "scaleableTextArea",
+        "scaleableTextField",
+        "scaleablePagePanel",
+        "scaleableCheckBox",
+        "scaleableRadioButton",
+        "scaleableBevelButton",
+        "scaleableCanvas",
+        "scaleableProgressBar",
+        "scaleableContainerControl",
+        "temperature widget",
+    };
+    QCOMPARE(rescaled, passOrder);
+
+    rescaled.clear();
+    kit::Registries::scaleAll(*window);
+    QCOMPARE(rescaled, passOrder);
 }
 
 QTEST_MAIN(ScalingTest)

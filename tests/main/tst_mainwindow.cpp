@@ -187,6 +187,19 @@ private:
     // Installed before the window is built, so that building is recorded.
     PlatformRecorder m_recorder;
     MainWindow* m_window = nullptr;
+
+    // What building the window left behind, taken before any test (and any
+    // cleanup) runs.
+    struct AfterBuilding {
+        QStringList log;
+        QStringList messages;
+        int modals = 0;
+        int openedUrls = 0;
+        int saveDialogs = 0;
+        bool portOpen = true;
+        QList<platform::Timer::Mode> timerModes;
+        bool logThreadRunning = true;
+    } m_afterBuilding;
 };
 
 void MainWindowTest::initTestCase()
@@ -195,6 +208,17 @@ void MainWindowTest::initTestCase()
     m_window = &MainWindow::instance();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+
+    m_afterBuilding.log = Globals::logArray;
+    m_afterBuilding.messages = m_recorder.messages;
+    m_afterBuilding.modals = int(m_recorder.modals.size());
+    m_afterBuilding.openedUrls = int(m_recorder.openedUrls.size());
+    m_afterBuilding.saveDialogs = int(m_recorder.saveDialogNames.size());
+    m_afterBuilding.portOpen = m_window->Serial1()->isOpen();
+    for (platform::Timer* timer : { m_window->MonitorTimer(), m_window->TimeoutTimer(),
+             m_window->AutoConnectionTimer(), m_window->Timer2() })
+        m_afterBuilding.timerModes.append(timer->mode());
+    m_afterBuilding.logThreadRunning = m_window->logThread()->isRunning();
 }
 
 void MainWindowTest::cleanup()
@@ -305,22 +329,22 @@ void MainWindowTest::startStateOfTheAdvancedTab()
 
 void MainWindowTest::buildingSendsNothingAndStartsNothing()
 {
-    QVERIFY(m_recorder.messages.isEmpty());
-    QVERIFY(m_recorder.modals.isEmpty());
-    QVERIFY(m_recorder.openedUrls.isEmpty());
-    QVERIFY(Globals::logArray.isEmpty());
+    QCOMPARE(m_afterBuilding.log, QStringList());
+    QCOMPARE(m_afterBuilding.messages, QStringList());
+    QCOMPARE(m_afterBuilding.modals, 0);
+    QCOMPARE(m_afterBuilding.openedUrls, 0);
+    QCOMPARE(m_afterBuilding.saveDialogs, 0);
+    QVERIFY(!m_afterBuilding.portOpen);
+    QCOMPARE(m_afterBuilding.timerModes, QList<platform::Timer::Mode>(4, platform::Timer::Mode::Off));
+    QVERIFY(!m_afterBuilding.logThreadRunning);
+
     MainWindow& window = *m_window;
-    QVERIFY(!window.Serial1()->isOpen());
     QVERIFY(!window.Serial1()->dtr());
     QCOMPARE(window.Serial1()->baudRate(), 115200);
-    for (platform::Timer* timer :
-        { window.MonitorTimer(), window.TimeoutTimer(), window.AutoConnectionTimer(), window.Timer2() })
-        QCOMPARE(timer->mode(), platform::Timer::Mode::Off);
     QCOMPARE(window.MonitorTimer()->period(), 2000);
     QCOMPARE(window.TimeoutTimer()->period(), 10000);
     QCOMPARE(window.AutoConnectionTimer()->period(), 5000);
     QCOMPARE(window.Timer2()->period(), 10);
-    QVERIFY(!window.logThread()->isRunning());
 }
 
 void MainWindowTest::windowKeepsItsMinimumSize()
