@@ -4,6 +4,7 @@
 
 #include <QSerialPort>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,21 @@ namespace {
 const QString scanOver
     = QStringLiteral("No ports available, or all ports tried - please try a manual connection.");
 const QString missingDevice = QStringLiteral("/nonexistent/tarvo-test-port");
+
+// A recording view that also runs a hook whenever the status label is
+// written, which is the first of the connection steps.
+class StatusLabelHookView : public RecordingView {
+public:
+    std::function<void(const QString&)> onStatusLabel;
+
+    void setText(Item item, const QString& text) override
+    {
+        RecordingView::setText(item, text);
+        if (item == Item::StatusLabel && onStatusLabel)
+            onStatusLabel(text);
+    }
+};
+
 } // namespace
 
 // Connecting and losing the printer: the automatic scan, the manual open,
@@ -43,9 +59,12 @@ private slots:
     void connectionStepsRunInOrder();
     void connectionStepsRunAgainWhenSetTwice();
     void connectionMessageHoldsTheReplyTimeout();
+    void commandSentDuringTheConnectionMessageWaitsForItToClose();
+    void startLineStopsTheScanBeforeConnecting();
     void disconnectionStepsRunInOrder();
 
     void silentPrinterTimesOut();
+    void timeoutDisconnectsBeforeItsMessage();
     void silentManualPortTimesOut();
     void fileDisconnectLeavesNextDisabled_data();
     void fileDisconnectLeavesNextDisabled();
@@ -53,9 +72,11 @@ private slots:
 
 private:
     SimulatedPrinter& addPrinter(bool answers);
+    void connectToOnePrinter();
 
     std::unique_ptr<LinkFixture> f;
     std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+    std::unique_ptr<StatusLabelHookView> hookedView;
 };
 
 void TestConnection::init()
@@ -65,7 +86,9 @@ void TestConnection::init()
 
 void TestConnection::cleanup()
 {
+    f->link().TimeoutTimer().setEnabled(true);
     f.reset();
+    hookedView.reset();
     printers.clear();
 }
 
@@ -78,6 +101,19 @@ SimulatedPrinter& TestConnection::addPrinter(bool answers)
         sim.setSilent(true);
     }
     return sim;
+}
+
+// Opens an answering simulator by hand and waits until its boot banner has
+// connected the link; afterwards nothing is recorded yet.
+void TestConnection::connectToOnePrinter()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::connectToPort(0);
+    QVERIFY(awaitStart());
+    f->recorder.clear();
+    f->view.calls.clear();
+    sim.clearReceived();
 }
 
 void TestConnection::scanOpensOnlyPortsThatMayBeThePrinter_data()
@@ -364,16 +400,116 @@ void TestConnection::connectionStepsRunAgainWhenSetTwice()
 
 void TestConnection::connectionMessageHoldsTheReplyTimeout()
 {
-    bool timeoutRunningWhileShown = true;
-    f->recorder.onMessage
-        = [&](const QString&) { timeoutRunningWhileShown = f->link().TimeoutTimer().isRunning(); };
+    platform::Timer& timeout = f->link().TimeoutTimer();
+    // Left switched off and at another period, so that only the connection
+    // steps can have armed it by the time the message shows.
+    timeout.setEnabled(false);
+    QCOMPARE(timeout.mode(), Mode::Off);
+    QCOMPARE(timeout.period(), 10000);
+    Mode modeWhileShown = Mode::Off;
+    int periodWhileShown = 0;
+    bool enabledWhileShown = false;
+    bool pausedWhileShown = false;
+    bool runningWhileShown = true;
+    f->recorder.onMessage = [&](const QString&) {
+        modeWhileShown = timeout.mode();
+        periodWhileShown = timeout.period();
+        enabledWhileShown = timeout.enabled();
+        pausedWhileShown = timeout.isPaused();
+        runningWhileShown = timeout.isRunning();
+    };
 
     Globals::setFlagCommPortReady(true);
 
-    // A person reading "Connected!" is not a silent printer.
-    QVERIFY(!timeoutRunningWhileShown);
-    QVERIFY(f->link().TimeoutTimer().isRunning());
-    QCOMPARE(f->link().TimeoutTimer().period(), 3000);
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    // Armed before the message, but a person reading "Connected!" is not a
+    // silent printer.
+    QCOMPARE(modeWhileShown, Mode::Single);
+    QCOMPARE(periodWhileShown, 3000);
+    QVERIFY(enabledWhileShown);
+    QVERIFY(pausedWhileShown);
+    QVERIFY(!runningWhileShown);
+    QVERIFY(!timeout.isPaused());
+    QVERIFY(timeout.isRunning());
+    QCOMPARE(timeout.mode(), Mode::Single);
+    QCOMPARE(timeout.period(), 3000);
+}
+
+void TestConnection::commandSentDuringTheConnectionMessageWaitsForItToClose()
+{
+    connectToOnePrinter();
+    SimulatedPrinter& sim = *printers.back();
+    platform::Timer& timeout = f->link().TimeoutTimer();
+    bool written = false;
+    Mode modeWhileShown = Mode::Off;
+    int periodWhileShown = 0;
+    bool runningWhileShown = true;
+    bool firedWhileShown = true;
+    f->recorder.onMessage = [&](const QString& text) {
+        // A time-out that fired by mistake shows a box of its own.
+        if (text != QLatin1String("Connected!"))
+            return;
+        // What the status poll does while the box is open.
+        written = Globals::serialWrite(QStringLiteral("M114\n"), 45);
+        modeWhileShown = timeout.mode();
+        periodWhileShown = timeout.period();
+        runningWhileShown = timeout.isRunning();
+        firedWhileShown = timeout.fire();
+    };
+
+    Globals::setFlagCommPortReady(true);
+
+    QVERIFY(written);
+    QCOMPARE(modeWhileShown, Mode::Single);
+    QCOMPARE(periodWhileShown, 45000);
+    // The reply waits behind the box as well; its time only starts now.
+    QVERIFY(!runningWhileShown);
+    QVERIFY(!firedWhileShown);
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    QVERIFY(Globals::flagCommPortReady());
+    QVERIFY(timeout.isRunning());
+    QCOMPARE(timeout.mode(), Mode::Single);
+    QCOMPARE(timeout.period(), 45000);
+    QTRY_COMPARE(sim.received(), QByteArray("M114\n"));
+}
+
+void TestConnection::startLineStopsTheScanBeforeConnecting()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    hookedView = std::make_unique<StatusLabelHookView>();
+    f->link().setView(hookedView.get());
+    Mode scanAtFirstStep = Mode::Single;
+    Mode pollAtFirstStep = Mode::Off;
+    hookedView->onStatusLabel = [&](const QString& text) {
+        if (text != QLatin1String("Tarvo connected"))
+            return;
+        scanAtFirstStep = f->link().AutoConnectionTimer().mode();
+        pollAtFirstStep = f->link().MonitorTimer().mode();
+    };
+    Mode scanWhileShown = Mode::Single;
+    Mode pollWhileShown = Mode::Off;
+    bool pollRunningWhileShown = false;
+    f->recorder.onMessage = [&](const QString&) {
+        scanWhileShown = f->link().AutoConnectionTimer().mode();
+        pollWhileShown = f->link().MonitorTimer().mode();
+        pollRunningWhileShown = f->link().MonitorTimer().isRunning();
+    };
+
+    Globals::autoConnect();
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QVERIFY(awaitStart());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
+    // The scan's 2.5 s are over and polling is on before the connection
+    // steps begin.
+    QCOMPARE(scanAtFirstStep, Mode::Off);
+    QCOMPARE(pollAtFirstStep, Mode::Multiple);
+    // Only the reply time-out is held while the message is open.
+    QCOMPARE(scanWhileShown, Mode::Off);
+    QCOMPARE(pollWhileShown, Mode::Multiple);
+    QVERIFY(pollRunningWhileShown);
 }
 
 void TestConnection::disconnectionStepsRunInOrder()
@@ -430,6 +566,38 @@ void TestConnection::silentPrinterTimesOut()
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(f->view.isEnabled(Item::NextButton));
     QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+}
+
+void TestConnection::timeoutDisconnectsBeforeItsMessage()
+{
+    connectToOnePrinter();
+    printers.back()->setSilent(true);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    f->view.calls.clear();
+    bool readyWhileShown = true;
+    bool openWhileShown = true;
+    QStringList callsWhileShown;
+    QStringList debugWhileShown { "not shown" };
+    f->recorder.onMessage = [&](const QString&) {
+        readyWhileShown = Globals::flagCommPortReady();
+        openWhileShown = f->link().Serial1().isOpen();
+        callsWhileShown = f->view.calls;
+        debugWhileShown = f->recorder.debugLines;
+    };
+
+    QVERIFY(f->link().TimeoutTimer().fire());
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Timeout!" });
+    // The indicator is refreshed first, then the disconnection steps run,
+    // all before the message.
+    QVERIFY(!readyWhileShown);
+    QVERIFY(!openWhileShown);
+    const QStringList steps { "refresh StatusIndicator", "text StatusLabel=Tarvo not yet connected.",
+        "refresh StatusIndicator", "reset OneScreen", "enabled NextButton=1", "refresh StatusIndicator" };
+    QCOMPARE(callsWhileShown, steps);
+    QCOMPARE(f->view.calls, steps);
+    QVERIFY(debugWhileShown.isEmpty());
+    QCOMPARE(f->recorder.debugLines, QStringList { "TimeoutTimer Fired!" });
 }
 
 void TestConnection::silentManualPortTimesOut()

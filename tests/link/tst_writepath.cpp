@@ -32,6 +32,7 @@ private slots:
     void refusalKeepsAnEarlierTimeoutRunning();
 
     void refusesEverythingWhenNotConnected();
+    void notConnectedComesBeforeThePrintingGuard_data();
     void notConnectedComesBeforeThePrintingGuard();
 
     void sendMoveFramesOneRelativeMove_data();
@@ -40,13 +41,16 @@ private slots:
     void sendMoveRefusesWithOneMessage();
 
     void hangUpDuringAMoveDisconnectsOnce();
+    void writeErrorDisconnectsBeforeItsMessage();
     void writeThatDoesNotFinishIsAWriteError();
     void dtrThatCannotBeSwitchedIsNoWriteError();
     void bytesArrivingDuringAWriteAreAnnouncedAfterIt();
 
 private:
     void connectToSimulator();
+    void openWithoutStartLine();
     bool awaitReceived(const QByteArray& bytes);
+    bool onlyMarkerArrives();
 
     std::unique_ptr<LinkFixture> f;
     std::unique_ptr<SimulatedPrinter> sim;
@@ -77,6 +81,31 @@ void TestWritePath::connectToSimulator()
     Globals::logArray.clear();
     Globals::logArrayPosition = 0;
     sim->clearReceived();
+}
+
+// Opens the simulator by hand while it keeps quiet about its start: the port
+// is open, but the link is not connected.
+void TestWritePath::openWithoutStartLine()
+{
+    sim->setStartOnOpen(false);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim->path() } });
+    Globals::connectToPort(0);
+    QVERIFY(f->link().Serial1().isOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+    f->recorder.clear();
+    f->view.calls.clear();
+    sim->clearReceived();
+}
+
+// Writes a marker straight to the port and checks that it is all the printer
+// got: the bytes keep their order, so anything the link wrote before would
+// arrive ahead of the marker.
+bool TestWritePath::onlyMarkerArrives()
+{
+    SerialPort& port = f->link().Serial1();
+    if (!port.isOpen() || !port.write("M400\n") || !port.waitUntilSent())
+        return false;
+    return awaitReceived("M400\n");
 }
 
 bool TestWritePath::awaitReceived(const QByteArray& bytes)
@@ -173,11 +202,15 @@ void TestWritePath::refusesHomingAndMovesWhilePrinting()
     QFETCH(QString, cmd);
     connectToSimulator();
     Globals::flagPrinting = true;
+    QStringList sentWhileShown { "not shown" };
+    f->recorder.onMessage = [&](const QString&) { sentWhileShown = sentEntries(); };
 
     QVERIFY(!Globals::serialWrite(cmd, 45));
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
 
     QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
+    // The refusal is logged once the user has closed its message.
+    QVERIFY(sentWhileShown.isEmpty());
     QVERIFY2(awaitReceived("M105\n"), sim->received().constData());
     QVERIFY(Globals::flagCommPortReady());
     QCOMPARE(sentEntries(),
@@ -240,19 +273,40 @@ void TestWritePath::refusesEverythingWhenNotConnected()
     QCOMPARE(sentEntries(), QStringList { logEntry("Sent: Tried to send: M105\n but not connected.\n") });
 }
 
+void TestWritePath::notConnectedComesBeforeThePrintingGuard_data()
+{
+    QTest::addColumn<bool>("portOpen");
+    QTest::newRow("disconnected") << false;
+    QTest::newRow("port open, no start line yet") << true;
+}
+
 void TestWritePath::notConnectedComesBeforeThePrintingGuard()
 {
-    connectToSimulator();
+    QFETCH(bool, portOpen);
+    if (portOpen) {
+        openWithoutStartLine();
+    } else {
+        connectToSimulator();
+        Globals::setFlagCommPortReady(false);
+    }
     Globals::flagPrinting = true;
-    Globals::setFlagCommPortReady(false);
-    QVERIFY(Globals::flagPrinting);
     f->recorder.clear();
+    const platform::Timer& timeout = f->link().TimeoutTimer();
+    const platform::Timer::Mode modeBefore = timeout.mode();
+    const int periodBefore = timeout.period();
 
     QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
     Globals::sendMove(QStringLiteral("X"), QStringLiteral("5"), 0);
 
     QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Not Connected!" }));
-    QVERIFY(awaitReceived(""));
+    // The move is refused before anything is sent, so only the homing
+    // command is logged.
+    QCOMPARE(sentEntries(), QStringList { logEntry("Sent: Tried to send: G28\n but not connected.\n") });
+    QCOMPARE(timeout.mode(), modeBefore);
+    QCOMPARE(timeout.period(), periodBefore);
+    QCOMPARE(f->link().Serial1().isOpen(), portOpen);
+    if (portOpen)
+        QVERIFY2(onlyMarkerArrives(), sim->received().constData());
 }
 
 void TestWritePath::sendMoveFramesOneRelativeMove_data()
@@ -305,13 +359,15 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
     QFETCH(QString, message);
     if (connected)
         connectToSimulator();
+    else
+        openWithoutStartLine();
     Globals::flagPrinting = true;
 
     Globals::sendMove(QStringLiteral("Z"), QStringLiteral("-0.1"), 0);
 
     QCOMPARE(f->recorder.messages, QStringList { message });
-    QVERIFY(awaitReceived(""));
     QVERIFY(sentEntries().isEmpty());
+    QVERIFY2(onlyMarkerArrives(), sim->received().constData());
 }
 
 void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
@@ -343,6 +399,44 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
         logEntry("Sent: Tried to send: M114\n but not connected.\n"),
     };
     QCOMPARE(sentEntries(), expected);
+}
+
+void TestWritePath::writeErrorDisconnectsBeforeItsMessage()
+{
+    connectToSimulator();
+    sim->hangUp();
+    QTest::qWait(50);
+    f->view.calls.clear();
+    bool readyWhileShown = true;
+    bool openWhileShown = true;
+    QStringList callsWhileShown;
+    QStringList debugWhileShown;
+    QStringList sentWhileShown;
+    f->recorder.onMessage = [&](const QString&) {
+        readyWhileShown = Globals::flagCommPortReady();
+        openWhileShown = f->link().Serial1().isOpen();
+        callsWhileShown = f->view.calls;
+        debugWhileShown = f->recorder.debugLines;
+        sentWhileShown = sentEntries();
+    };
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("M105\n"), 45));
+
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Write Error!" });
+    // Disconnected, indicator refreshed and the code in the debug log
+    // before the message; the failure is logged after it.
+    QVERIFY(!readyWhileShown);
+    QVERIFY(!openWhileShown);
+    const QStringList steps { "text StatusLabel=Tarvo not yet connected.", "refresh StatusIndicator",
+        "reset OneScreen", "enabled NextButton=1", "refresh StatusIndicator", "refresh StatusIndicator" };
+    QCOMPARE(callsWhileShown, steps);
+    QCOMPARE(f->view.calls, steps);
+    QCOMPARE(f->recorder.debugLines.size(), 1);
+    QCOMPARE(debugWhileShown, f->recorder.debugLines);
+    const QString code = f->recorder.debugLines.first();
+    QCOMPARE(sentWhileShown, QStringList { logEntry("Sent: M105\n") });
+    QCOMPARE(sentEntries(),
+        (QStringList { logEntry("Sent: M105\n"), logEntry("Sent: Send failed due to error code: " + code) }));
 }
 
 void TestWritePath::writeThatDoesNotFinishIsAWriteError()
