@@ -77,10 +77,11 @@ void PrinterLink::applyDesignSettings()
     m_serial.close();
     m_serial.setDTR(false);
     m_serial.setBaudRate(115200);
-    m_monitorTimer.setMode(platform::Timer::Mode::Off);
+    for (platform::Timer* timer : { &m_monitorTimer, &m_timeoutTimer, &m_autoConnectionTimer }) {
+        timer->setMode(platform::Timer::Mode::Off);
+        timer->setEnabled(true);
+    }
     m_monitorTimer.setPeriod(2000);
-    m_timeoutTimer.setMode(platform::Timer::Mode::Off);
     m_timeoutTimer.setPeriod(10000);
-    m_autoConnectionTimer.setMode(platform::Timer::Mode::Off);
     m_autoConnectionTimer.setPeriod(5000);
 }
