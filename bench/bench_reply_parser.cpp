@@ -1,5 +1,5 @@
-#include "RunBenchmarks.h"
 #include "ReplyStream.h"
+#include "RunBenchmarks.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"

@@ -10,33 +10,33 @@ class LinkView {
 public:
     // Screen elements the link writes.
     enum class Item {
-        StatusLabel,        // the main window's connection status label
-        NextButton,         // the Get Started "Next >" button
-        BedCurrentLabel,    // hidden "Platform now at ..." label
-        T0CurrentLabel,     // hidden "Extruder now at ..." label
-        T1CurrentLabel,     // second-extruder temperature label
-        T1SetPoint,         // second-extruder target combo box
-        T1Label,            // second-extruder target caption
+        StatusLabel, // the main window's connection status label
+        NextButton, // the Get Started "Next >" button
+        BedCurrentLabel, // hidden "Platform now at ..." label
+        T0CurrentLabel, // hidden "Extruder now at ..." label
+        T1CurrentLabel, // second-extruder temperature label
+        T1SetPoint, // second-extruder target combo box
+        T1Label, // second-extruder target caption
         XPositionLabel,
         YPositionLabel,
         ZPositionLabel,
         HeatPlatformButton, // heating page
         HeatExtruderButton, // heating page
-        PrintNowButton,     // print progress page
-        PrintingBar,        // print progress page, maximum 100
-        PrintingStatus,     // print progress page status label
-        LogLabel,           // last logged line at log level 5
-        PrintUI1,           // file chooser
-        PrintUI2,           // print progress page
-        PrintContainer1,    // finished-print page
+        PrintNowButton, // print progress page
+        PrintingBar, // print progress page, maximum 100
+        PrintingStatus, // print progress page status label
+        LogLabel, // last logged line at log level 5
+        PrintUI1, // file chooser
+        PrintUI2, // print progress page
+        PrintContainer1, // finished-print page
     };
 
     // Temperature widgets the printer-state setters refresh directly.
     enum class Display {
-        HeatingBed,             // heating page bed display
-        PrintBed,               // print progress page bed display
-        HeatingExtruder,        // heating page extruder display
-        PrintExtruder,          // print progress page extruder display
+        HeatingBed, // heating page bed display
+        PrintBed, // print progress page bed display
+        HeatingExtruder, // heating page extruder display
+        PrintExtruder, // print progress page extruder display
         ChangeFilamentExtruder, // change-filament window (only while it is open)
     };
 

@@ -7,24 +7,24 @@ namespace {
 // Until the main window installs itself, the link shows nothing.
 class NullView final : public LinkView {
 public:
-    void setText(Item, const QString&) override {}
-    void setEnabled(Item, bool) override {}
+    void setText(Item, const QString&) override { }
+    void setEnabled(Item, bool) override { }
     bool isEnabled(Item) const override { return false; }
-    void setVisible(Item, bool) override {}
-    void setTextColor(Item, unsigned) override {}
-    void setBarValue(Item, int) override {}
-    void invalidateMainWindow() override {}
-    void invalidatePrintProgressPage() override {}
-    void refreshStatusIndicator() override {}
-    void refreshAndCloseConnectionWindow() override {}
-    void resetOneScreen() override {}
-    void selectMainTab(int) override {}
-    void refreshTemperatureDisplay(Display) override {}
-    void updateAllTemperatureWidgets() override {}
-    void clearSDFileList() override {}
-    void addSDFileRow(const QString&) override {}
+    void setVisible(Item, bool) override { }
+    void setTextColor(Item, unsigned) override { }
+    void setBarValue(Item, int) override { }
+    void invalidateMainWindow() override { }
+    void invalidatePrintProgressPage() override { }
+    void refreshStatusIndicator() override { }
+    void refreshAndCloseConnectionWindow() override { }
+    void resetOneScreen() override { }
+    void selectMainTab(int) override { }
+    void refreshTemperatureDisplay(Display) override { }
+    void updateAllTemperatureWidgets() override { }
+    void clearSDFileList() override { }
+    void addSDFileRow(const QString&) override { }
     int sdFileRowCount() const override { return 0; }
-    void appendToTerminal(const QString&) override {}
+    void appendToTerminal(const QString&) override { }
 };
 
 NullView& nullView()
@@ -47,7 +47,7 @@ PrinterLink::PrinterLink()
     connect(&m_monitorTimer, &platform::Timer::action, this, [] { Globals::MonitorTimer_Action(); });
     connect(&m_timeoutTimer, &platform::Timer::action, this, [] { Globals::TimeoutTimer_Action(); });
     connect(&m_autoConnectionTimer, &platform::Timer::action, this,
-            [] { Globals::AutoConnectionTimer_Action(); });
+        [] { Globals::AutoConnectionTimer_Action(); });
 }
 
 LinkView& PrinterLink::view() const

@@ -18,8 +18,8 @@ QString saveFileName(const QString& defaultName)
 {
     if (saveOverride())
         return saveOverride()(defaultName);
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                        QDir::home().filePath(defaultName));
+    return QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), QString(), QDir::home().filePath(defaultName));
 }
 
 void setSaveDialogOverride(SaveDialogOverride handler)

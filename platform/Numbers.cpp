@@ -1,7 +1,6 @@
 #include "platform/Numbers.h"
 
 #include <QByteArray>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>

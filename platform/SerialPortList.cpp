@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QSerialPortInfo>
-
 #include <algorithm>
 
 namespace platform {
@@ -22,19 +21,17 @@ QList<SerialPortEntry> serialPorts()
 
     QList<SerialPortEntry> ports;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        ports.append({info.portName(), info.systemLocation()});
+        ports.append({ info.portName(), info.systemLocation() });
 
     const QDir dev(QStringLiteral("/dev"));
-    const QStringList extra = dev.entryList({QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*")},
-                                            QDir::System | QDir::Files | QDir::NoDotAndDotDot,
-                                            QDir::Name);
+    const QStringList extra = dev.entryList({ QStringLiteral("ttyUSB*"), QStringLiteral("ttyACM*") },
+        QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& name : extra) {
         const QString location = dev.filePath(name);
-        const bool known = std::any_of(ports.cbegin(), ports.cend(), [&](const SerialPortEntry& p) {
-            return p.systemLocation == location || p.name == name;
-        });
+        const bool known = std::any_of(ports.cbegin(), ports.cend(),
+            [&](const SerialPortEntry& p) { return p.systemLocation == location || p.name == name; });
         if (!known)
-            ports.append({name, location});
+            ports.append({ name, location });
     }
     return ports;
 }

@@ -6,9 +6,8 @@
 namespace platform {
 
 // A timer with a mode (off, fire once, fire repeatedly), a period in
-// milliseconds and an enabled switch, each set apart and readable back. Setting the mode to Single or Multiple arms the
-// timer afresh with the current period; a Single timer turns itself Off
-// when it fires.
+// milliseconds and an enabled switch, each set apart and readable back. Setting the mode to Single or
+// Multiple arms the timer afresh with the current period; a Single timer turns itself Off when it fires.
 //
 // In manual mode (for tests) no real timer runs: a test reads the mode and
 // period and calls fire() instead of waiting.

@@ -3,7 +3,6 @@
 #include "ui/kit/scaleableWindow.h"
 
 #include <QTest>
-
 #include <memory>
 
 // Kit windows for the kit's tests: kept alive by the test, not deleted when

@@ -283,7 +283,7 @@ void MenuBarTest::exportLogItemSavesTheLog()
     QTRY_VERIFY(!m_main->logThread()->isRunning());
     QVERIFY(m_main->Timer2()->fire());
 
-    QCOMPARE(m_recorder.saveDialogNames, QStringList{QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt")});
+    QCOMPARE(m_recorder.saveDialogNames, QStringList { QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt") });
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("12:00:00 Sent: M105\n12:00:00 Received: ok T:20.0 /0.0\n"));

@@ -24,7 +24,6 @@
 
 #include <QListWidget>
 #include <QTest>
-
 #include <memory>
 
 // The printer link with the real main window as its view, against the
@@ -67,7 +66,7 @@ void WindowLinkTest::init()
     m_sim = std::make_unique<SimulatedPrinter>();
     QVERIFY(m_sim->isValid());
     platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry>{ { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
 }
 
 void WindowLinkTest::cleanup()
@@ -106,7 +105,7 @@ void WindowLinkTest::connectingShowsTheConnectedState()
 {
     QVERIFY(!m_window->NextButton()->isEnabled());
     QVERIFY(connectToSimulator());
-    QCOMPARE(m_recorder->messages, QStringList{ QStringLiteral("Connected!") });
+    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connected!") });
     // The indicator's refresh after the label write gives the full stop.
     QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo connected."));
     QVERIFY(m_window->NextButton()->isEnabled());
@@ -129,10 +128,14 @@ void WindowLinkTest::pollingFillsTemperaturesAndPositions()
     QCOMPARE(heatingBed->BedTargetTemp()->text(), QStringLiteral("70 °C"));
     QCOMPARE(heatingBed->BedTempBar()->value(), 60);
     QCOMPARE(heatingBed->BedTempBar()->maximum(), 70);
-    QCOMPARE(m_window->UIStep9()->HeatPlatformButton()->text(), QStringLiteral("Heat Build Platform to 70 °C (On)"));
-    QCOMPARE(m_window->UIStep9()->HeatExtruderButton()->text(), QStringLiteral("Heat Extruder to 220 °C (On)"));
-    QCOMPARE(m_window->BedTemperatureControl1()->BedCurrentDisplay()->text(), QStringLiteral("Platform: 60 / 70 °C"));
-    QCOMPARE(m_window->ExtruderTemperatureControl1()->ExtCurrent()->text(), QStringLiteral("Extruder: 181 / 220 °C"));
+    QCOMPARE(m_window->UIStep9()->HeatPlatformButton()->text(),
+        QStringLiteral("Heat Build Platform to 70 °C (On)"));
+    QCOMPARE(
+        m_window->UIStep9()->HeatExtruderButton()->text(), QStringLiteral("Heat Extruder to 220 °C (On)"));
+    QCOMPARE(m_window->BedTemperatureControl1()->BedCurrentDisplay()->text(),
+        QStringLiteral("Platform: 60 / 70 °C"));
+    QCOMPARE(m_window->ExtruderTemperatureControl1()->ExtCurrent()->text(),
+        QStringLiteral("Extruder: 181 / 220 °C"));
     QCOMPARE(m_window->BedCurrent()->text(), QStringLiteral("Platform now at 60 °C"));
     QCOMPARE(m_window->T0Current()->text(), QStringLiteral("Extruder now at 181 °C"));
     // The first report stored the target after the temperature: the print
@@ -192,7 +195,8 @@ void WindowLinkTest::silentPrinterDisconnects()
     QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
     QVERIFY(PrinterLink::instance().TimeoutTimer().fire());
     QCOMPARE(m_recorder->messages.last(), QStringLiteral("Connection Failed - Timeout!"));
-    QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo not yet connected."));
+    QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(),
+        QStringLiteral("Tarvo not yet connected."));
     QVERIFY(!PrinterLink::instance().Serial1().isOpen());
     // The one-screen reset leaves Next enabled after a time-out.
     QVERIFY(m_window->NextButton()->isEnabled());

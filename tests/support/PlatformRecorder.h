@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
-
 #include <functional>
 
 // Replaces every platform service that could block or reach outside the test
@@ -22,10 +21,10 @@ public:
     PlatformRecorder(const PlatformRecorder&) = delete;
     PlatformRecorder& operator=(const PlatformRecorder&) = delete;
 
-    QStringList messages;              // texts of the message boxes, in order
-    QStringList debugLines;            // lines of the system debug log
-    QList<QPointer<QWidget>> modals;   // windows shown modally
-    QStringList saveDialogNames;       // proposed names of the save dialogs
+    QStringList messages; // texts of the message boxes, in order
+    QStringList debugLines; // lines of the system debug log
+    QList<QPointer<QWidget>> modals; // windows shown modally
+    QStringList saveDialogNames; // proposed names of the save dialogs
     QList<QUrl> openedUrls;
 
     // Answers of the save dialog, taken in order; an empty queue cancels.
