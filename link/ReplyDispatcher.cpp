@@ -23,34 +23,19 @@ QRegularExpression replyPattern(const char* pattern)
     return expression;
 }
 
-const QRegularExpression& fileNamePattern()
-{
-    static const QRegularExpression e = replyPattern(R"(/{0,1}.{0,8}/{0,1}.{1,8}\.G.{0,2})");
-    return e;
-}
+// The patterns of the reply lines, compiled once.
+struct ReplyPatterns {
+    const QRegularExpression fileName = replyPattern(R"(/{0,1}.{0,8}/{0,1}.{1,8}\.G.{0,2})");
+    const QRegularExpression temperature = replyPattern(R"(\d{1,3}\.\d{1,2})");
+    const QRegularExpression position = replyPattern(R"([-]?\d{1,3}.\d\d)");
+    const QRegularExpression zOffset = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
+    const QRegularExpression progress = replyPattern(R"(\d{1,20})");
+};
 
-const QRegularExpression& temperaturePattern()
+const ReplyPatterns& patterns()
 {
-    static const QRegularExpression e = replyPattern(R"(\d{1,3}\.\d{1,2})");
-    return e;
-}
-
-const QRegularExpression& positionPattern()
-{
-    static const QRegularExpression e = replyPattern(R"([-]?\d{1,3}.\d\d)");
-    return e;
-}
-
-const QRegularExpression& zOffsetPattern()
-{
-    static const QRegularExpression e = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
-    return e;
-}
-
-const QRegularExpression& progressPattern()
-{
-    static const QRegularExpression e = replyPattern(R"(\d{1,20})");
-    return e;
+    static const ReplyPatterns compiled;
+    return compiled;
 }
 
 // The first `count` matches of the pattern in the line, in order; the list
@@ -164,7 +149,7 @@ void ReplyDispatcher::fileListStep()
 
 void ReplyDispatcher::fileNameStep()
 {
-    const QRegularExpressionMatch match = fileNamePattern().match(m_line);
+    const QRegularExpressionMatch match = patterns().fileName.match(m_line);
     if (!match.hasMatch())
         return;
     m_link.view().addSDFileRow(trimmedFileName(match.captured(0)));
@@ -182,7 +167,7 @@ void ReplyDispatcher::temperatureReport()
 
     if (!m_line.contains(QLatin1Char('/'))) {
         // The heating-wait form "T:205.0 E:0 B:60.0" carries no targets.
-        const QStringList m = firstMatches(temperaturePattern(), m_line, 2);
+        const QStringList m = firstMatches(patterns().temperature, m_line, 2);
         if (m.size() >= 1)
             Globals::setT0Current(degrees(m[0]));
         if (m.size() >= 2)
@@ -194,7 +179,7 @@ void ReplyDispatcher::temperatureReport()
     // active extruder and is skipped. The extruder's current value goes in
     // before its target, so the print gate still judges by the target of
     // the previous report.
-    const QStringList m = firstMatches(temperaturePattern(), m_line, 8);
+    const QStringList m = firstMatches(patterns().temperature, m_line, 8);
     if (m.size() >= 5)
         Globals::setT0Current(degrees(m[4]));
     if (m.size() >= 6)
@@ -211,7 +196,7 @@ void ReplyDispatcher::temperatureReport()
 
 void ReplyDispatcher::positionReport()
 {
-    const QStringList m = firstMatches(positionPattern(), m_line, 4);
+    const QStringList m = firstMatches(patterns().position, m_line, 4);
     if (m.size() >= 1)
         Globals::setXPosition(platform::readNumber(m[0]));
     if (m.size() >= 2)
@@ -224,7 +209,7 @@ void ReplyDispatcher::positionReport()
 
 void ReplyDispatcher::zOffsetReport()
 {
-    const QRegularExpressionMatch match = zOffsetPattern().match(m_line);
+    const QRegularExpressionMatch match = patterns().zOffset.match(m_line);
     if (!match.hasMatch())
         return;
     Globals::OldZOffset = platform::readNumber(QStringView(match.capturedView(0)).mid(1));
@@ -233,7 +218,7 @@ void ReplyDispatcher::zOffsetReport()
 
 void ReplyDispatcher::progressReport()
 {
-    const QStringList m = firstMatches(progressPattern(), m_line, 2);
+    const QStringList m = firstMatches(patterns().progress, m_line, 2);
     bool countsKnown = true;
     if (m.size() >= 1) {
         const double printed = platform::readNumber(m[0]);
