@@ -15,7 +15,7 @@ static void BM_ReplyParserWithMainWindow(benchmark::State& state)
     MainWindow& window = MainWindow::instance();
     const ReplyStream stream = recordedReplyStream(int(state.range(0)));
     for (auto _ : state) {
-        feedReplyStream(stream, &window);
+        feedReplyStream(stream, &window.linkView());
         // Let the window repaint what changed, as the event loop would.
         QApplication::processEvents();
     }

@@ -32,7 +32,7 @@ void prepLog(const QString& text)
         return;
     doLog(text);
     if (loggingLevel == 5)
-        PrinterLink::instance().view().setText(LinkView::Item::LogLabel, text);
+        PrinterLink::instance().view().setItemText(LinkView::Item::LogLabel, text);
 }
 
 void doLog(const QString& text)

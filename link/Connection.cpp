@@ -27,7 +27,7 @@ void runConnectionSteps()
 {
     PrinterLink& link = PrinterLink::instance();
 
-    link.view().setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo connected"));
+    link.view().setItemText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo connected"));
     link.view().refreshAndCloseConnectionWindow();
     link.MonitorTimer().setMode(platform::Timer::Mode::Multiple);
     link.view().refreshStatusIndicator();
@@ -50,7 +50,7 @@ void runConnectionSteps()
     }
 
     // The view is fetched again: the message box ran a nested event loop.
-    link.view().setEnabled(LinkView::Item::NextButton, true);
+    link.view().setItemEnabled(LinkView::Item::NextButton, true);
     flagPrinting = false;
     link.view().refreshStatusIndicator();
 }
@@ -60,7 +60,7 @@ void runDisconnectionSteps()
     PrinterLink& link = PrinterLink::instance();
     LinkView& view = link.view();
 
-    view.setText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo not yet connected."));
+    view.setItemText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo not yet connected."));
     link.MonitorTimer().setMode(platform::Timer::Mode::Off);
     link.MonitorTimer().setPeriod(2000);
     lastUpdateSent = 0;
@@ -204,7 +204,7 @@ bool Disconnect_Action()
     link.Serial1().setDTR(false);
     link.view().resetOneScreen();
     // The reset enabled Next; with no printer there is nothing to go on to.
-    link.view().setEnabled(LinkView::Item::NextButton, false);
+    link.view().setItemEnabled(LinkView::Item::NextButton, false);
     return true;
 }
 

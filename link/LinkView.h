@@ -42,12 +42,12 @@ public:
 
     virtual ~LinkView() = default;
 
-    virtual void setText(Item item, const QString& text) = 0;
-    virtual void setEnabled(Item item, bool enabled) = 0;
-    virtual bool isEnabled(Item item) const = 0;
-    virtual void setVisible(Item item, bool visible) = 0;
-    virtual void setTextColor(Item item, unsigned rgb) = 0;
-    virtual void setBarValue(Item item, int value) = 0;
+    virtual void setItemText(Item item, const QString& text) = 0;
+    virtual void setItemEnabled(Item item, bool enabled) = 0;
+    virtual bool isItemEnabled(Item item) const = 0;
+    virtual void setItemVisible(Item item, bool visible) = 0;
+    virtual void setItemTextColor(Item item, unsigned rgb) = 0;
+    virtual void setItemBarValue(Item item, int value) = 0;
 
     // Redraws the main window, or the print progress page, erasing first.
     virtual void invalidateMainWindow() = 0;

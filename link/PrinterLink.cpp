@@ -7,12 +7,12 @@ namespace {
 // Until the main window installs itself, the link shows nothing.
 class NullView final : public LinkView {
 public:
-    void setText(Item, const QString&) override { }
-    void setEnabled(Item, bool) override { }
-    bool isEnabled(Item) const override { return false; }
-    void setVisible(Item, bool) override { }
-    void setTextColor(Item, unsigned) override { }
-    void setBarValue(Item, int) override { }
+    void setItemText(Item, const QString&) override { }
+    void setItemEnabled(Item, bool) override { }
+    bool isItemEnabled(Item) const override { return false; }
+    void setItemVisible(Item, bool) override { }
+    void setItemTextColor(Item, unsigned) override { }
+    void setItemBarValue(Item, int) override { }
     void invalidateMainWindow() override { }
     void invalidatePrintProgressPage() override { }
     void refreshStatusIndicator() override { }

@@ -28,8 +28,8 @@ QString degreesText(const char* prefix, int v)
 void runTemperatureGate()
 {
     if (0.8 * T0Set() < mT0Current && T0Set() > 98 && !flagPrinting) {
-        view().setEnabled(Item::PrintNowButton, true);
-        view().setEnabled(Item::NextButton, true);
+        view().setItemEnabled(Item::PrintNowButton, true);
+        view().setItemEnabled(Item::NextButton, true);
     }
 }
 
@@ -44,13 +44,13 @@ int barValue(double percent)
 
 void refreshProgressDisplay()
 {
-    view().setEnabled(Item::PrintingBar, true);
-    view().setBarValue(Item::PrintingBar, barValue(mSDPrintPercent));
+    view().setItemEnabled(Item::PrintingBar, true);
+    view().setItemBarValue(Item::PrintingBar, barValue(mSDPrintPercent));
     // The status label is built disabled (greyed) and wakes with the first
     // progress report of the run.
-    if (!view().isEnabled(Item::PrintingStatus)) {
-        view().setEnabled(Item::PrintingStatus, true);
-        view().setTextColor(Item::PrintingStatus, 0x000000);
+    if (!view().isItemEnabled(Item::PrintingStatus)) {
+        view().setItemEnabled(Item::PrintingStatus, true);
+        view().setItemTextColor(Item::PrintingStatus, 0x000000);
         view().invalidateMainWindow();
         view().invalidatePrintProgressPage();
     }
@@ -68,7 +68,7 @@ void setBedCurrent(int v)
     mBedCurrent = v;
     view().refreshTemperatureDisplay(Display::HeatingBed);
     view().refreshTemperatureDisplay(Display::PrintBed);
-    view().setText(Item::BedCurrentLabel, degreesText("Platform now at ", v));
+    view().setItemText(Item::BedCurrentLabel, degreesText("Platform now at ", v));
 }
 
 int BedSet()
@@ -79,7 +79,7 @@ int BedSet()
 void setBedSet(int v)
 {
     mBedSet = v;
-    view().setText(Item::HeatPlatformButton,
+    view().setItemText(Item::HeatPlatformButton,
         v >= 1 ? QStringLiteral("Heat Build Platform to 70 °C (On)")
                : QStringLiteral("Heat Build Platform to 70 °C (Off)"));
 }
@@ -92,7 +92,7 @@ int T0Current()
 void setT0Current(int v)
 {
     mT0Current = v;
-    view().setText(Item::T0CurrentLabel, degreesText("Extruder now at ", v));
+    view().setItemText(Item::T0CurrentLabel, degreesText("Extruder now at ", v));
     view().refreshTemperatureDisplay(Display::HeatingExtruder);
     view().refreshTemperatureDisplay(Display::PrintExtruder);
     // Only an open change-filament window is refreshed; this never opens one.
@@ -111,7 +111,7 @@ void setT0Set(int v)
     mT0Set = v;
     view().refreshTemperatureDisplay(Display::HeatingExtruder);
     view().refreshTemperatureDisplay(Display::PrintExtruder);
-    view().setText(Item::HeatExtruderButton,
+    view().setItemText(Item::HeatExtruderButton,
         v >= 1 ? QStringLiteral("Heat Extruder to 220 °C (On)")
                : QStringLiteral("Heat Extruder to 220 °C (Off)"));
 }
@@ -125,7 +125,7 @@ void setT1Current(int v)
         return;
     if (!T1Present())
         setT1Present(true);
-    view().setText(Item::T1CurrentLabel, degreesText("Extruder 2 now ", v));
+    view().setItemText(Item::T1CurrentLabel, degreesText("Extruder 2 now ", v));
 }
 
 void setT1Set(int v)
@@ -141,9 +141,9 @@ bool T1Present()
 void setT1Present(bool b)
 {
     mT1Present = b;
-    view().setEnabled(Item::T1CurrentLabel, true);
-    view().setEnabled(Item::T1SetPoint, true);
-    view().setEnabled(Item::T1Label, true);
+    view().setItemEnabled(Item::T1CurrentLabel, true);
+    view().setItemEnabled(Item::T1SetPoint, true);
+    view().setItemEnabled(Item::T1Label, true);
 }
 
 double XPosition()
@@ -154,7 +154,7 @@ double XPosition()
 void setXPosition(double v)
 {
     mXPosition = v;
-    view().setText(Item::XPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" X"));
+    view().setItemText(Item::XPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" X"));
 }
 
 double YPosition()
@@ -165,7 +165,7 @@ double YPosition()
 void setYPosition(double v)
 {
     mYPosition = v;
-    view().setText(Item::YPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Y"));
+    view().setItemText(Item::YPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Y"));
 }
 
 double ZPosition()
@@ -176,7 +176,7 @@ double ZPosition()
 void setZPosition(double v)
 {
     mZPosition = v;
-    view().setText(Item::ZPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Z"));
+    view().setItemText(Item::ZPositionLabel, platform::formatHashDotZeroZero(v) + QStringLiteral(" Z"));
 }
 
 double EPosition()

@@ -248,10 +248,10 @@ void ReplyDispatcher::progressReport()
 
 void ReplyDispatcher::printEnd()
 {
-    m_link.view().setVisible(Item::PrintUI1, false);
-    m_link.view().setVisible(Item::PrintUI2, false);
+    m_link.view().setItemVisible(Item::PrintUI1, false);
+    m_link.view().setItemVisible(Item::PrintUI2, false);
     m_link.view().selectMainTab(1);
-    m_link.view().setVisible(Item::PrintContainer1, true);
+    m_link.view().setItemVisible(Item::PrintContainer1, true);
     Globals::flagPrinting = false;
     Globals::MonitorSD = false;
 }

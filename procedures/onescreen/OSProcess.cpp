@@ -1,14 +1,13 @@
 #include "procedures/onescreen/OSProcess.h"
 
 #include "link/Globals.h"
-#include "ui/kit/ScaleablePushButton.h"
-#include "ui/main/MainWindow.h"
+#include "ui/shell/Shell.h"
 
 namespace Globals {
 
 void OSProcessReset()
 {
-    MainWindow::instance().NextButton()->setEnabled(true);
+    Shell::instance().setNextEnabled(true);
     if (flagCommPortReady())
         serialWrite(QStringLiteral("M503\n"), 45);
 }

@@ -1,6 +1,6 @@
-#include "LinkTestSupport.h"
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
 
 #include <QSerialPort>
 #include <QTest>
@@ -22,9 +22,9 @@ class StatusLabelHookView : public RecordingView {
 public:
     std::function<void(const QString&)> onStatusLabel;
 
-    void setText(Item item, const QString& text) override
+    void setItemText(Item item, const QString& text) override
     {
-        RecordingView::setText(item, text);
+        RecordingView::setItemText(item, text);
         if (item == Item::StatusLabel && onStatusLabel)
             onStatusLabel(text);
     }
@@ -191,7 +191,7 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
     // The connection steps arm the 3 s reply time-out, but the "start" line
     // itself, like every line, shows the printer is alive.
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
-    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(f->view.isItemEnabled(Item::NextButton));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::flagCommPortReady());
 }
@@ -230,7 +230,7 @@ void TestConnection::scanGivesEachSilentPortItsTime()
     // Each expiry ran the disconnection steps, whose one-screen reset
     // enables Next.
     QCOMPARE(f->view.calls.count("reset OneScreen"), 3);
-    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(f->view.isItemEnabled(Item::NextButton));
 }
 
 void TestConnection::scanEndsWhenPortsDisappear()
@@ -293,7 +293,7 @@ void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
 void TestConnection::manualOpenFailureDisconnects()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
-    f->view.setEnabled(Item::NextButton, false);
+    f->view.setItemEnabled(Item::NextButton, false);
     f->view.calls.clear();
 
     Globals::connectToPort(0);
@@ -548,7 +548,7 @@ void TestConnection::silentPrinterTimesOut()
     sim.setSilent(true);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     Globals::lastUpdateSent = 2;
-    f->view.setEnabled(Item::NextButton, false);
+    f->view.setItemEnabled(Item::NextButton, false);
     f->recorder.clear();
     f->view.calls.clear();
 
@@ -564,7 +564,7 @@ void TestConnection::silentPrinterTimesOut()
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
     QCOMPARE(Globals::lastUpdateSent, 0);
     QVERIFY(!f->link().Serial1().isOpen());
-    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(f->view.isItemEnabled(Item::NextButton));
     QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
 }
 
@@ -639,7 +639,7 @@ void TestConnection::fileDisconnectLeavesNextDisabled()
     QVERIFY(!f->link().Serial1().dtr());
     QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
     QCOMPARE(f->view.calls.last(), QStringLiteral("enabled NextButton=0"));
-    QVERIFY(!f->view.isEnabled(Item::NextButton));
+    QVERIFY(!f->view.isItemEnabled(Item::NextButton));
 }
 
 void TestConnection::disconnectButtonOnlyWhileConnected()
@@ -658,7 +658,7 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
-    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(f->view.isItemEnabled(Item::NextButton));
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

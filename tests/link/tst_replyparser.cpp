@@ -1,6 +1,6 @@
-#include "LinkTestSupport.h"
 #include "link/ReplyLineCutter.h"
 #include "link/SerialPort.h"
+#include "support/LinkTestSupport.h"
 
 #include <QTest>
 
@@ -334,23 +334,23 @@ void TestReplyParser::temperatureGateOverTwoReports()
     // The first report's target is stored after its temperature: the gate
     // still sees the old target of 0.
     LinkFixture::receive(report);
-    QVERIFY(!f->view.isEnabled(Item::PrintNowButton));
-    QVERIFY(!f->view.isEnabled(Item::NextButton));
+    QVERIFY(!f->view.isItemEnabled(Item::PrintNowButton));
+    QVERIFY(!f->view.isItemEnabled(Item::NextButton));
 
     LinkFixture::receive(report);
-    QCOMPARE(f->view.isEnabled(Item::PrintNowButton), opens);
-    QCOMPARE(f->view.isEnabled(Item::NextButton), opens);
+    QCOMPARE(f->view.isItemEnabled(Item::PrintNowButton), opens);
+    QCOMPARE(f->view.isItemEnabled(Item::NextButton), opens);
 }
 
 void TestReplyParser::coolingLeavesTheGateOpen()
 {
     LinkFixture::receive("ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n"
                          "ok T:200.0 /220.0 B:60.0 /70.0 T0:200.0 /220.0 @:0\n");
-    QVERIFY(f->view.isEnabled(Item::PrintNowButton));
+    QVERIFY(f->view.isItemEnabled(Item::PrintNowButton));
     f->view.calls.clear();
     LinkFixture::receive("ok T:20.0 /0.0 B:20.0 /0.0 T0:20.0 /0.0 @:0\n");
-    QVERIFY(f->view.isEnabled(Item::PrintNowButton));
-    QVERIFY(f->view.isEnabled(Item::NextButton));
+    QVERIFY(f->view.isItemEnabled(Item::PrintNowButton));
+    QVERIFY(f->view.isItemEnabled(Item::NextButton));
     QVERIFY(!f->view.calls.join('|').contains("enabled"));
 }
 

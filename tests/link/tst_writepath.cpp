@@ -1,6 +1,6 @@
-#include "LinkTestSupport.h"
 #include "platform/Numbers.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

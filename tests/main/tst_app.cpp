@@ -5,7 +5,7 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableWindow.h"
 #include "ui/main/App.h"
-#include "ui/main/TemperatureWidget.h"
+#include "ui/widgets/TemperatureWidget.h"
 
 #include <QTest>
 #include <memory>

@@ -2,12 +2,12 @@
 #include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
-#include "pages/ContainerControl1.h"
-#include "pages/ContainerControl31.h"
-#include "pages/ContainerControl9.h"
-#include "pages/PrintContainer1.h"
-#include "pages/PrintContainer2.h"
-#include "pages/PrintContainer3.h"
+#include "pages/getstarted/ContainerControl1.h"
+#include "pages/getstarted/ContainerControl31.h"
+#include "pages/getstarted/ContainerControl9.h"
+#include "pages/print/PrintContainer1.h"
+#include "pages/print/PrintContainer2.h"
+#include "pages/print/PrintContainer3.h"
 #include "platform/Timer.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
@@ -24,15 +24,15 @@
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableTextField.h"
 #include "ui/main/App.h"
-#include "ui/main/BedTemperatureControl.h"
-#include "ui/main/BedTemperatureDisplay.h"
-#include "ui/main/ExtruderTemperatureContainer.h"
-#include "ui/main/ExtruderTemperatureControl.h"
-#include "ui/main/ExtruderTemperatureDisplay.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ShellState.h"
-#include "ui/main/StatusContainer.h"
+#include "ui/shell/ShellState.h"
+#include "ui/widgets/BedTemperatureControl.h"
+#include "ui/widgets/BedTemperatureDisplay.h"
+#include "ui/widgets/ExtruderTemperatureContainer.h"
+#include "ui/widgets/ExtruderTemperatureControl.h"
+#include "ui/widgets/ExtruderTemperatureDisplay.h"
+#include "ui/widgets/StatusContainer.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -262,7 +262,7 @@ void MainWindowTest::membersAreOfTheirClasses()
     QCOMPARE(window.logThread(), static_cast<QThread*>(&LogExport::instance().logThread()));
     QCOMPARE(window.logArrayString(), QString());
     QVERIFY(!window.logArrayStringReady());
-    QCOMPARE(&PrinterLink::instance().view(), static_cast<LinkView*>(&window));
+    QCOMPARE(&PrinterLink::instance().view(), &window.linkView());
 }
 
 void MainWindowTest::startState()
@@ -458,7 +458,7 @@ void MainWindowTest::refreshReachesEveryTemperatureWidgetButTheContainer()
     Globals::mBedSet = 70;
     Globals::mT0Current = 190;
     Globals::mT0Set = 220;
-    window.updateAllTemperatureWidgets();
+    window.linkView().updateAllTemperatureWidgets();
     // The print progress page is hidden and is refreshed all the same.
     for (BedTemperatureDisplay* bed :
         { window.UIStep9()->BedTemperatureDisplay1(), window.PrintUI2()->BedTemperatureDisplay1() }) {
@@ -510,10 +510,10 @@ void MainWindowTest::linkViewWritesItsWidget()
     QFETCH(WidgetOf, widgetOf);
     QWidget* widget = widgetOf(*m_window);
     const QString before = textOf(widget);
-    LinkView& view = *m_window;
-    view.setText(item, QStringLiteral("Written ±1 °C"));
+    LinkView& view = m_window->linkView();
+    view.setItemText(item, QStringLiteral("Written ±1 °C"));
     QCOMPARE(textOf(widget), QStringLiteral("Written ±1 °C"));
-    view.setText(item, before);
+    view.setItemText(item, before);
 }
 
 void MainWindowTest::linkViewSwitchesItsWidget_data()
@@ -533,27 +533,27 @@ void MainWindowTest::linkViewSwitchesItsWidget()
     QFETCH(Item, item);
     QFETCH(WidgetOf, widgetOf);
     QWidget* widget = widgetOf(*m_window);
-    LinkView& view = *m_window;
-    const bool wasEnabled = view.isEnabled(item);
-    view.setEnabled(item, !wasEnabled);
-    QCOMPARE(view.isEnabled(item), !wasEnabled);
+    LinkView& view = m_window->linkView();
+    const bool wasEnabled = view.isItemEnabled(item);
+    view.setItemEnabled(item, !wasEnabled);
+    QCOMPARE(view.isItemEnabled(item), !wasEnabled);
     QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), !wasEnabled);
-    view.setEnabled(item, wasEnabled);
+    view.setItemEnabled(item, wasEnabled);
 
     // A kit control's own flag: what shows also depends on its host pages.
     const auto* scaleable = dynamic_cast<kit::ScaleableObject*>(widget);
     const auto ownVisible = [&] { return scaleable ? scaleable->isDesignVisible() : !widget->isHidden(); };
     const bool wasShown = ownVisible();
-    view.setVisible(item, !wasShown);
+    view.setItemVisible(item, !wasShown);
     QCOMPARE(ownVisible(), !wasShown);
-    view.setVisible(item, wasShown);
+    view.setItemVisible(item, wasShown);
 }
 
 void MainWindowTest::statusRefreshFollowsTheConnection()
 {
     ScaleableLabel* status = m_window->ContainerControlStatus1()->StatusLabel();
-    LinkView& view = *m_window;
-    view.setText(Item::StatusLabel, QStringLiteral("Tarvo connected"));
+    LinkView& view = m_window->linkView();
+    view.setItemText(Item::StatusLabel, QStringLiteral("Tarvo connected"));
     view.refreshStatusIndicator();
     QCOMPARE(status->text(), QStringLiteral("Tarvo not yet connected."));
     Globals::mflagCommPortReady = true;
@@ -567,7 +567,7 @@ void MainWindowTest::statusRefreshFollowsTheConnection()
 void MainWindowTest::linkViewReachesListsTabsBarsAndDisplays()
 {
     MainWindow& window = *m_window;
-    LinkView& view = window;
+    LinkView& view = window.linkView();
     scaleableListBox* files = window.PrintUI1()->SDFileList();
     view.clearSDFileList();
     QCOMPARE(files->count(), 0);
@@ -576,11 +576,11 @@ void MainWindowTest::linkViewReachesListsTabsBarsAndDisplays()
     QCOMPARE(view.sdFileRowCount(), 2);
     QCOMPARE(files->item(1)->text(), QStringLiteral("BRACELET.GCO"));
 
-    view.setBarValue(Item::PrintingBar, 37);
+    view.setItemBarValue(Item::PrintingBar, 37);
     QCOMPARE(window.PrintUI2()->PrintingBar()->value(), 37);
-    view.setTextColor(Item::PrintingStatus, 0x00FF00);
+    view.setItemTextColor(Item::PrintingStatus, 0x00FF00);
     QCOMPARE(window.PrintUI2()->PrintingStatus()->textColor(), QColor(0, 255, 0));
-    view.setTextColor(Item::PrintingStatus, 0x000000);
+    view.setItemTextColor(Item::PrintingStatus, 0x000000);
 
     view.selectMainTab(2);
     QCOMPARE(window.MainTabs()->value(), 2);

@@ -9,7 +9,7 @@
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MenuRouter.h"
-#include "ui/main/ShellState.h"
+#include "ui/shell/ShellState.h"
 
 #include <QFile>
 #include <QMenu>

@@ -64,35 +64,35 @@ QString RecordingView::name(Display display)
     return QStringLiteral("?");
 }
 
-void RecordingView::setText(Item item, const QString& text)
+void RecordingView::setItemText(Item item, const QString& text)
 {
     texts[item] = text;
     calls.append(QStringLiteral("text %1=%2").arg(name(item), text));
 }
 
-void RecordingView::setEnabled(Item item, bool on)
+void RecordingView::setItemEnabled(Item item, bool on)
 {
     enabled[item] = on;
     calls.append(QStringLiteral("enabled %1=%2").arg(name(item), on ? "1" : "0"));
 }
 
-bool RecordingView::isEnabled(Item item) const
+bool RecordingView::isItemEnabled(Item item) const
 {
     return enabled.value(item, false);
 }
 
-void RecordingView::setVisible(Item item, bool on)
+void RecordingView::setItemVisible(Item item, bool on)
 {
     visible[item] = on;
     calls.append(QStringLiteral("visible %1=%2").arg(name(item), on ? "1" : "0"));
 }
 
-void RecordingView::setTextColor(Item item, unsigned rgb)
+void RecordingView::setItemTextColor(Item item, unsigned rgb)
 {
     calls.append(QStringLiteral("color %1=%2").arg(name(item)).arg(rgb, 6, 16, QLatin1Char('0')));
 }
 
-void RecordingView::setBarValue(Item item, int value)
+void RecordingView::setItemBarValue(Item item, int value)
 {
     barValues[item] = value;
     calls.append(QStringLiteral("bar %1=%2").arg(name(item)).arg(value));
@@ -121,7 +121,7 @@ void RecordingView::refreshAndCloseConnectionWindow()
 void RecordingView::resetOneScreen()
 {
     calls.append(QStringLiteral("reset OneScreen"));
-    setEnabled(Item::NextButton, true);
+    setItemEnabled(Item::NextButton, true);
     if (Globals::flagCommPortReady())
         Globals::serialWrite(QStringLiteral("M503\n"), 45);
 }

@@ -23,12 +23,12 @@ public:
     static QString name(Item item);
     static QString name(Display display);
 
-    void setText(Item item, const QString& text) override;
-    void setEnabled(Item item, bool on) override;
-    bool isEnabled(Item item) const override;
-    void setVisible(Item item, bool on) override;
-    void setTextColor(Item item, unsigned rgb) override;
-    void setBarValue(Item item, int value) override;
+    void setItemText(Item item, const QString& text) override;
+    void setItemEnabled(Item item, bool on) override;
+    bool isItemEnabled(Item item) const override;
+    void setItemVisible(Item item, bool on) override;
+    void setItemTextColor(Item item, unsigned rgb) override;
+    void setItemBarValue(Item item, int value) override;
     void invalidateMainWindow() override;
     void invalidatePrintProgressPage() override;
     void refreshStatusIndicator() override;

@@ -6,7 +6,7 @@
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/scaleableWindow.h"
-#include "ui/main/TemperatureWidget.h"
+#include "ui/widgets/TemperatureWidget.h"
 
 #include <QStringList>
 

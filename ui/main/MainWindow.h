@@ -1,8 +1,9 @@
 #pragma once
 
-#include "link/LinkView.h"
 #include "link/LogExport.h"
 #include "ui/kit/scaleableWindow.h"
+#include "ui/main/MainWindowLinkView.h"
+#include "ui/main/MainWindowShell.h"
 
 #include <QList>
 #include <QString>
@@ -51,10 +52,10 @@ class scaleableTabPanel;
 class scaleableTextField;
 
 // The program's main window: the Get Started, Print and Advanced tabs, the
-// status indicator and the links. It is the screen of the printer link
-// (LinkView) and keeps its members in one ordered list that the step driver
-// walks by name.
-class MainWindow : public scaleableWindow, public LinkView {
+// status indicator and the links. It keeps its members in one ordered list
+// that the step driver walks by name. Two small classes of its own show it to
+// the printer link (LinkView) and to the pages (Shell).
+class MainWindow : public scaleableWindow {
     Q_OBJECT
 public:
     // The one main window, built on first use.
@@ -218,30 +219,10 @@ public:
 
     void ExportLog();
 
-    // --- LinkView ---
-    void setText(Item item, const QString& text) override;
-    void setEnabled(Item item, bool enabled) override;
-    bool isEnabled(Item item) const override;
-    void setVisible(Item item, bool visible) override;
-    void setTextColor(Item item, unsigned rgb) override;
-    void setBarValue(Item item, int value) override;
-    void invalidateMainWindow() override;
-    void invalidatePrintProgressPage() override;
-    void refreshStatusIndicator() override;
-    void refreshAndCloseConnectionWindow() override;
-    void resetOneScreen() override;
-    void selectMainTab(int index) override;
-    void refreshTemperatureDisplay(Display display) override;
-    void updateAllTemperatureWidgets() override;
-    void clearSDFileList() override;
-    void addSDFileRow(const QString& text) override;
-    int sdFileRowCount() const override;
-    void appendToTerminal(const QString& text) override;
-
-    // The widgets' own setters stay reachable beside LinkView's.
-    using QWidget::isEnabled;
-    using QWidget::setEnabled;
-    using QWidget::setVisible;
+    // What the printer link and the pages see of the window; installed while
+    // the window lives.
+    LinkView& linkView() { return m_linkView; }
+    Shell& shell() { return m_shell; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -249,6 +230,9 @@ protected:
 
 private:
     MainWindow();
+    // Builds the controls; runs once the one instance is stored, so that
+    // whatever the controls reach through instance() finds this window.
+    void build();
 
     void Layout();
     void CreateControls();
@@ -260,7 +244,6 @@ private:
     template <typename T> T* addMember(T*& field, const QString& name, T* member);
     // A step container of the page panel, at the place every step page has.
     template <typename Page> Page* addStepPage(Page*& field, const char* name, int pageIndex);
-    QWidget* widgetFor(Item item) const;
     void paintAxisPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName);
 
     struct Member {
@@ -268,6 +251,8 @@ private:
         QObject* object;
     };
     QList<Member> m_members;
+    MainWindowLinkView m_linkView { *this };
+    MainWindowShell m_shell { *this };
 
     scaleableTabPanel* m_MainTabs = nullptr;
     ::PrintContainer1* m_PrintUI1 = nullptr;

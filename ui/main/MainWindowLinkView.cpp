@@ -1,8 +1,9 @@
-// The main window as the printer link's screen.
-#include "pages/ContainerControl9.h"
-#include "pages/PrintContainer1.h"
-#include "pages/PrintContainer2.h"
-#include "pages/PrintContainer3.h"
+#include "ui/main/MainWindowLinkView.h"
+
+#include "pages/getstarted/ContainerControl9.h"
+#include "pages/print/PrintContainer1.h"
+#include "pages/print/PrintContainer2.h"
+#include "pages/print/PrintContainer3.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -11,59 +12,64 @@
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/App.h"
-#include "ui/main/BedTemperatureDisplay.h"
-#include "ui/main/ExtruderTemperatureDisplay.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/StatusContainer.h"
+#include "ui/widgets/BedTemperatureDisplay.h"
+#include "ui/widgets/ExtruderTemperatureDisplay.h"
+#include "ui/widgets/StatusContainer.h"
 
 #include <QAbstractButton>
 
-QWidget* MainWindow::widgetFor(Item item) const
+MainWindowLinkView::MainWindowLinkView(MainWindow& window)
+    : m_window(window)
+{
+}
+
+QWidget* MainWindowLinkView::widgetFor(Item item) const
 {
     switch (item) {
     case Item::StatusLabel:
-        return m_ContainerControlStatus1->StatusLabel();
+        return m_window.ContainerControlStatus1()->StatusLabel();
     case Item::NextButton:
-        return m_NextButton;
+        return m_window.NextButton();
     case Item::BedCurrentLabel:
-        return m_BedCurrent;
+        return m_window.BedCurrent();
     case Item::T0CurrentLabel:
-        return m_T0Current;
+        return m_window.T0Current();
     case Item::T1CurrentLabel:
-        return m_T1Current;
+        return m_window.T1Current();
     case Item::T1SetPoint:
-        return m_T1SetPoint;
+        return m_window.T1SetPoint();
     case Item::T1Label:
-        return m_T1Label;
+        return m_window.T1Label();
     case Item::XPositionLabel:
-        return m_XPosition;
+        return m_window.XPosition();
     case Item::YPositionLabel:
-        return m_YPosition;
+        return m_window.YPosition();
     case Item::ZPositionLabel:
-        return m_ZPosition;
+        return m_window.ZPosition();
     case Item::HeatPlatformButton:
-        return m_UIStep9->HeatPlatformButton();
+        return m_window.UIStep9()->HeatPlatformButton();
     case Item::HeatExtruderButton:
-        return m_UIStep9->HeatExtruderButton();
+        return m_window.UIStep9()->HeatExtruderButton();
     case Item::PrintNowButton:
-        return m_PrintUI2->PrintNowButton();
+        return m_window.PrintUI2()->PrintNowButton();
     case Item::PrintingBar:
-        return m_PrintUI2->PrintingBar();
+        return m_window.PrintUI2()->PrintingBar();
     case Item::PrintingStatus:
-        return m_PrintUI2->PrintingStatus();
+        return m_window.PrintUI2()->PrintingStatus();
     case Item::LogLabel:
-        return m_logLabel;
+        return m_window.logLabel();
     case Item::PrintUI1:
-        return m_PrintUI1;
+        return m_window.PrintUI1();
     case Item::PrintUI2:
-        return m_PrintUI2;
+        return m_window.PrintUI2();
     case Item::PrintContainer1:
-        return m_PrintContainer1;
+        return m_window.PrintContainer1();
     }
     return nullptr;
 }
 
-void MainWindow::setText(Item item, const QString& text)
+void MainWindowLinkView::setItemText(Item item, const QString& text)
 {
     QWidget* widget = widgetFor(item);
     if (auto* label = qobject_cast<QLabel*>(widget))
@@ -74,23 +80,23 @@ void MainWindow::setText(Item item, const QString& text)
         combo->setEditText(text);
 }
 
-void MainWindow::setEnabled(Item item, bool enabled)
+void MainWindowLinkView::setItemEnabled(Item item, bool enabled)
 {
     widgetFor(item)->setEnabled(enabled);
 }
 
-bool MainWindow::isEnabled(Item item) const
+bool MainWindowLinkView::isItemEnabled(Item item) const
 {
     // The control's own switch, whatever its host shows.
     return !widgetFor(item)->testAttribute(Qt::WA_Disabled);
 }
 
-void MainWindow::setVisible(Item item, bool visible)
+void MainWindowLinkView::setItemVisible(Item item, bool visible)
 {
     widgetFor(item)->setVisible(visible);
 }
 
-void MainWindow::setTextColor(Item item, unsigned rgb)
+void MainWindowLinkView::setItemTextColor(Item item, unsigned rgb)
 {
     const QColor color = QColor::fromRgb(QRgb(rgb));
     QWidget* widget = widgetFor(item);
@@ -105,57 +111,57 @@ void MainWindow::setTextColor(Item item, unsigned rgb)
     widget->setPalette(palette);
 }
 
-void MainWindow::setBarValue(Item item, int value)
+void MainWindowLinkView::setItemBarValue(Item item, int value)
 {
     if (auto* bar = qobject_cast<scaleableProgressBar*>(widgetFor(item)))
         bar->setValue(value);
 }
 
-void MainWindow::invalidateMainWindow()
+void MainWindowLinkView::invalidateMainWindow()
 {
-    update();
+    m_window.update();
 }
 
-void MainWindow::invalidatePrintProgressPage()
+void MainWindowLinkView::invalidatePrintProgressPage()
 {
-    m_PrintUI2->update();
+    m_window.PrintUI2()->update();
 }
 
-void MainWindow::refreshStatusIndicator()
+void MainWindowLinkView::refreshStatusIndicator()
 {
-    m_ContainerControlStatus1->refresh();
+    m_window.ContainerControlStatus1()->refresh();
 }
 
-void MainWindow::refreshAndCloseConnectionWindow()
+void MainWindowLinkView::refreshAndCloseConnectionWindow()
 {
     // The connection window is not part of the program yet; there is none
     // to refresh or close.
 }
 
-void MainWindow::resetOneScreen()
+void MainWindowLinkView::resetOneScreen()
 {
     Globals::OSProcessReset();
 }
 
-void MainWindow::selectMainTab(int index)
+void MainWindowLinkView::selectMainTab(int index)
 {
-    m_MainTabs->setValue(index);
+    m_window.MainTabs()->setValue(index);
 }
 
-void MainWindow::refreshTemperatureDisplay(Display display)
+void MainWindowLinkView::refreshTemperatureDisplay(Display display)
 {
     switch (display) {
     case Display::HeatingBed:
-        m_UIStep9->BedTemperatureDisplay1()->updateTemp();
+        m_window.UIStep9()->BedTemperatureDisplay1()->updateTemp();
         break;
     case Display::PrintBed:
-        m_PrintUI2->BedTemperatureDisplay1()->updateTemp();
+        m_window.PrintUI2()->BedTemperatureDisplay1()->updateTemp();
         break;
     case Display::HeatingExtruder:
-        m_UIStep9->ExtruderTemperatureDisplay1()->updateTemp();
+        m_window.UIStep9()->ExtruderTemperatureDisplay1()->updateTemp();
         break;
     case Display::PrintExtruder:
-        m_PrintUI2->ExtruderTemperatureDisplay1()->updateTemp();
+        m_window.PrintUI2()->ExtruderTemperatureDisplay1()->updateTemp();
         break;
     case Display::ChangeFilamentExtruder:
         // The change-filament window is not part of the program yet.
@@ -163,27 +169,27 @@ void MainWindow::refreshTemperatureDisplay(Display display)
     }
 }
 
-void MainWindow::updateAllTemperatureWidgets()
+void MainWindowLinkView::updateAllTemperatureWidgets()
 {
     App::updateAllTempsGlobal();
 }
 
-void MainWindow::clearSDFileList()
+void MainWindowLinkView::clearSDFileList()
 {
-    m_PrintUI1->SDFileList()->clear();
+    m_window.PrintUI1()->SDFileList()->clear();
 }
 
-void MainWindow::addSDFileRow(const QString& text)
+void MainWindowLinkView::addSDFileRow(const QString& text)
 {
-    m_PrintUI1->SDFileList()->addItem(text);
+    m_window.PrintUI1()->SDFileList()->addItem(text);
 }
 
-int MainWindow::sdFileRowCount() const
+int MainWindowLinkView::sdFileRowCount() const
 {
-    return m_PrintUI1->SDFileList()->count();
+    return m_window.PrintUI1()->SDFileList()->count();
 }
 
-void MainWindow::appendToTerminal(const QString& text)
+void MainWindowLinkView::appendToTerminal(const QString& text)
 {
     Q_UNUSED(text);
 }

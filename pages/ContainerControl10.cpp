@@ -1,7 +1,0 @@
-#include "pages/ContainerControl10.h"
-
-ContainerControl10::ContainerControl10(QWidget* parent)
-    : scaleableContainerControl(parent)
-{
-    resize(510, 400);
-}

@@ -1,7 +1,0 @@
-#include "pages/PrintContainer3.h"
-
-PrintContainer3::PrintContainer3(QWidget* parent)
-    : scaleableContainerControl(parent)
-{
-    resize(680, 425);
-}

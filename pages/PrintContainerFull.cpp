@@ -1,7 +1,0 @@
-#include "pages/PrintContainerFull.h"
-
-PrintContainerFull::PrintContainerFull(QWidget* parent)
-    : scaleableContainerControl(parent)
-{
-    resize(368, 199);
-}

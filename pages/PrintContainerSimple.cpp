@@ -1,7 +1,0 @@
-#include "pages/PrintContainerSimple.h"
-
-PrintContainerSimple::PrintContainerSimple(QWidget* parent)
-    : scaleableContainerControl(parent)
-{
-    resize(680, 386);
-}

@@ -1,0 +1,7 @@
+#include "pages/print/PrintContainerSimple.h"
+
+PrintContainerSimple::PrintContainerSimple(QWidget* parent)
+    : scaleableContainerControl(parent)
+{
+    resize(680, 386);
+}

@@ -1,0 +1,50 @@
+#include "RecordingShell.h"
+
+#include "ui/shell/ShellState.h"
+
+namespace {
+QString onOff(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+} // namespace
+
+RecordingShell::RecordingShell()
+{
+    Shell::install(this);
+}
+
+RecordingShell::~RecordingShell()
+{
+    if (&Shell::instance() == this)
+        Shell::install(nullptr);
+}
+
+void RecordingShell::setNextEnabled(bool enabled)
+{
+    nextEnabled = enabled;
+    calls.append(QStringLiteral("setNextEnabled ") + onOff(enabled));
+}
+
+void RecordingShell::setBackVisible(bool visible)
+{
+    backVisible = visible;
+    calls.append(QStringLiteral("setBackVisible ") + onOff(visible));
+}
+
+void RecordingShell::selectMainTab(int index)
+{
+    tab = index;
+    calls.append(QStringLiteral("selectMainTab %1").arg(index));
+}
+
+void RecordingShell::setStepPage(int stepPage)
+{
+    page = stepPage;
+    calls.append(QStringLiteral("setStepPage %1").arg(stepPage));
+}
+
+void RecordingShell::showStep()
+{
+    calls.append(QStringLiteral("showStep %1").arg(Globals::gStep));
+}

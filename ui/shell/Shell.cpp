@@ -1,0 +1,33 @@
+#include "ui/shell/Shell.h"
+
+namespace {
+
+// Before the main window stands (and in tests that install nothing) the
+// pages' requests go nowhere.
+class NoShell : public Shell {
+public:
+    void setNextEnabled(bool) override { }
+    bool isNextEnabled() const override { return false; }
+    void setBackVisible(bool) override { }
+    bool isBackVisible() const override { return false; }
+    void selectMainTab(int) override { }
+    int mainTab() const override { return 0; }
+    void setStepPage(int) override { }
+    int stepPage() const override { return 0; }
+    void showStep() override { }
+};
+
+NoShell noShell;
+Shell* installed = nullptr;
+
+} // namespace
+
+Shell& Shell::instance()
+{
+    return installed ? *installed : noShell;
+}
+
+void Shell::install(Shell* shell)
+{
+    installed = shell;
+}

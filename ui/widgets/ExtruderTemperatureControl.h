@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/widgets/temperatureDisplay.h"
+
+class ScaleableLabel;
+class ScaleablePushButton;
+class scaleableComboBox;
+
+// The extruder's current and target temperature in one line, and a
+// box of preset targets whose text "Set" sends unchanged as the new target.
+class ExtruderTemperatureControl : public temperatureDisplay {
+    Q_OBJECT
+public:
+    explicit ExtruderTemperatureControl(QWidget* parent);
+
+    ScaleableLabel* ExtCurrent() const { return m_ExtCurrent; }
+    ScaleableLabel* ExtLabel() const { return m_ExtLabel; }
+    scaleableComboBox* ExtSetPoint() const { return m_ExtSetPoint; }
+    ScaleablePushButton* ExtSetButton() const { return m_ExtSetButton; }
+
+    void ExtSetButton_Action();
+    void updateTemp();
+
+protected:
+    void Event_ContentsChanged() override;
+
+private:
+    ScaleableLabel* m_ExtCurrent;
+    ScaleableLabel* m_ExtLabel;
+    scaleableComboBox* m_ExtSetPoint;
+    ScaleablePushButton* m_ExtSetButton;
+};
