@@ -48,3 +48,8 @@ void RecordingShell::showStep()
 {
     calls.append(QStringLiteral("showStep %1").arg(Globals::gStep));
 }
+
+void RecordingShell::showConnectionWindow()
+{
+    calls.append(QStringLiteral("showConnectionWindow"));
+}

@@ -28,4 +28,5 @@ public:
     void setStepPage(int stepPage) override;
     int stepPage() const override { return page; }
     void showStep() override;
+    void showConnectionWindow() override;
 };

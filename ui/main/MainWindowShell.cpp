@@ -1,8 +1,10 @@
 #include "ui/main/MainWindowShell.h"
 
+#include "platform/ModalWindow.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
+#include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
 
 MainWindowShell::MainWindowShell(MainWindow& window)
@@ -53,4 +55,9 @@ int MainWindowShell::stepPage() const
 void MainWindowShell::showStep()
 {
     // The step pages are stand-ins so far: there is no step to show.
+}
+
+void MainWindowShell::showConnectionWindow()
+{
+    platform::showModal(&ConnectionWindow::instance());
 }

@@ -19,6 +19,7 @@ public:
     void setStepPage(int page) override;
     int stepPage() const override;
     void showStep() override;
+    void showConnectionWindow() override;
 
 private:
     MainWindow& m_window;

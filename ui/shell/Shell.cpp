@@ -15,6 +15,7 @@ public:
     void setStepPage(int) override { }
     int stepPage() const override { return 0; }
     void showStep() override { }
+    void showConnectionWindow() override { }
 };
 
 NoShell noShell;

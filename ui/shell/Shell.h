@@ -30,6 +30,9 @@ public:
     // labels and the Next and Back buttons in line with it.
     virtual void showStep() = 0;
 
+    // Shows the connection window modally; returns once it has closed.
+    virtual void showConnectionWindow() = 0;
+
     // The installed shell; one that does nothing until one is installed.
     static Shell& instance();
     // The main window installs itself at start; nullptr goes back to none.
