@@ -8,7 +8,7 @@
 #include "ui/main/App.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MenuRouter.h"
+#include "ui/kit/MenuRouter.h"
 #include "ui/shell/ShellState.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ui/main/MainMenuBar.h"
 
-#include "ui/main/MenuRouter.h"
+#include "ui/kit/MenuRouter.h"
 
 #include <QApplication>
 #include <QMenu>

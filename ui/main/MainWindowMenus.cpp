@@ -3,7 +3,7 @@
 #include "ui/main/App.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MenuRouter.h"
+#include "ui/kit/MenuRouter.h"
 
 // --- Menu items ----------------------------------------------------------------
 

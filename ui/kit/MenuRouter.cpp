@@ -1,4 +1,4 @@
-#include "ui/main/MenuRouter.h"
+#include "ui/kit/MenuRouter.h"
 
 #include <QApplication>
 #include <QHash>
