@@ -1,8 +1,9 @@
 // Draws the application's pictures: the printer seen for each axis, the jog
 // arrows and the two connection status icons. Run it with the folder to write
-// the PNG files into; resources/make-pictures.sh builds and runs it.
+// the picture files into; resources/make-pictures.sh builds and runs it.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -335,6 +336,45 @@ QImage statusWarn()
     return image;
 }
 
+// The sample print of the first test print: a bracelet, a ring printed
+// layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
+QImage braceletSamplePrint()
+{
+    QImage image(616, 522, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient backdrop(0, 0, 0, 522);
+    backdrop.setColorAt(0, QColor(232, 234, 236));
+    backdrop.setColorAt(1, QColor(196, 200, 204));
+    p.fillRect(image.rect(), backdrop);
+
+    // The build surface in perspective.
+    QPolygonF surface;
+    surface << QPointF(70, 150) << QPointF(546, 150) << QPointF(606, 470) << QPointF(10, 470);
+    p.setPen(QPen(frameEdge, 2));
+    p.setBrush(bedTopColor);
+    p.drawPolygon(surface);
+
+    const QPointF centre(308, 330);
+    const qreal rx = 190, ry = 78, wall = 14, layer = 3;
+    const int layers = 24;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 22));
+    p.drawEllipse(centre + QPointF(6, 8), rx + wall, ry + wall * 0.6);
+
+    // Each layer is one ring of filament, a little above the one before;
+    // alternate shades show the layer lines.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < layers; ++i) {
+        const QColor shade = (i % 2) ? printColor : printColor.darker(118);
+        p.setPen(QPen(shade, wall));
+        p.drawEllipse(centre - QPointF(0, i * layer), rx, ry);
+    }
+    p.setPen(QPen(printColor.lighter(135), wall - 4));
+    p.drawEllipse(centre - QPointF(0, layers * layer), rx, ry);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -359,10 +399,11 @@ int main(int argc, char* argv[])
         { "ArrowDown.png", jogArrow(90) },
         { "Status-Icon-OK.png", statusOk() },
         { "Status-Icon-Warn.png", statusWarn() },
+        { "BraceletSamplePrint.jpg", braceletSamplePrint() },
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));
-        if (!picture.image.save(path, "PNG")) {
+        if (!picture.image.save(path, QFileInfo(path).suffix().toUpper().toLatin1().constData())) {
             err << "cannot write " << path << "\n";
             return 1;
         }
