@@ -65,10 +65,12 @@ private slots:
 
 private:
     bool connectToSimulator();
-    // The Get Started tab on step 7 (loading filament), Next enabled, and the
-    // file chooser left on its full controls for the driver to undo.
-    void prepareLastStep();
-    void checkFirstPrintView();
+    // The Get Started tab on a step, Next as given, and the file chooser left
+    // on its full controls for the driver to undo.
+    void prepareHandOver(int step, bool nextEnabled);
+    // The first-print view on the Print tab, and the Get Started tab as it
+    // was: its page, its label colours, Back shown and Next as it was.
+    void checkFirstPrintView(int page, const QList<QColor>& colours, bool nextEnabled);
 
     MainWindow* m_window = nullptr;
     std::unique_ptr<PlatformRecorder> m_recorder;
@@ -194,19 +196,19 @@ void StepDriverTest::everyStepShowsItsPage()
     QCOMPARE(m_recorder->modals.size(), 0);
 }
 
-void StepDriverTest::prepareLastStep()
+void StepDriverTest::prepareHandOver(int step, bool nextEnabled)
 {
     MainWindow& window = *m_window;
-    Globals::gStep = 7;
+    Globals::gStep = step;
     Globals::gShowStep();
-    window.NextButton()->setEnabled(true);
+    window.NextButton()->setEnabled(nextEnabled);
     PrintContainer1* chooser = window.PrintUI1();
     chooser->FullControlsCheckbox()->setChecked(true);
     chooser->PrintUIFull()->setVisible(true);
     chooser->PrintUISimple()->setVisible(false);
 }
 
-void StepDriverTest::checkFirstPrintView()
+void StepDriverTest::checkFirstPrintView(int page, const QList<QColor>& colours, bool nextEnabled)
 {
     MainWindow& window = *m_window;
     QCOMPARE(Globals::gStep, 7);
@@ -218,24 +220,24 @@ void StepDriverTest::checkFirstPrintView()
     QVERIFY(chooser->PrintUISimple()->isVisible());
     QVERIFY(!chooser->PrintUIFull()->isVisible());
 
-    // The Get Started tab still shows step 7 when the user comes back.
-    QCOMPARE(window.PagePanel1()->value(), 8);
-    QCOMPARE(labelColours(window), QList<QColor>({ grey, grey, grey, black, grey }));
+    QCOMPARE(window.PagePanel1()->value(), page);
+    QCOMPARE(labelColours(window), colours);
     QVERIFY(window.BackButton()->isDesignVisible());
-    QVERIFY(window.NextButton()->isEnabled());
+    QCOMPARE(window.NextButton()->isEnabled(), nextEnabled);
 }
 
 void StepDriverTest::nextOnTheLastStepHandsOverToThePrintTab()
 {
     m_sim->setSdFiles({ { QStringLiteral("CUBE.GCO"), 4321 } });
     QVERIFY(connectToSimulator());
-    prepareLastStep();
+    prepareHandOver(7, true);
     m_sim->clearReceived();
     m_recorder->clear();
 
     QTest::mouseClick(m_window->NextButton(), Qt::LeftButton);
 
-    checkFirstPrintView();
+    // The Get Started tab still shows step 7 when the user comes back.
+    checkFirstPrintView(8, { grey, grey, grey, black, grey }, true);
     scaleableListBox* files = m_window->PrintUI1()->SDFileList();
     QVERIFY(files->hasFocus());
     // The listing answers the one request and fills the list.
@@ -259,14 +261,16 @@ void StepDriverTest::nextOnTheLastStepHandsOverToThePrintTab()
 
 void StepDriverTest::lastStepWhileNotConnectedAsksForTheConnection()
 {
-    prepareLastStep();
+    // Called with the last step from another step than 7, the driver leaves
+    // that step's page and labels as they are.
+    prepareHandOver(3, false);
     m_recorder->clear();
     Globals::resetLinkState();
 
     Globals::gStep = Globals::gNumberOfSteps;
     Globals::gShowStep();
 
-    checkFirstPrintView();
+    checkFirstPrintView(4, { grey, black, grey, grey, grey }, false);
     QCOMPARE(m_recorder->modals.size(), 1);
     QVERIFY(qobject_cast<ConnectionWindow*>(m_recorder->modals.first().data()));
     // Nothing was even tried: no refusal shown, nothing logged.
