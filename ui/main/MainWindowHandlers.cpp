@@ -2,6 +2,7 @@
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "pages/print/PrintContainer1.h"
+#include "platform/ModalWindow.h"
 #include "platform/Pictures.h"
 #include "platform/WebLink.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/App.h"
+#include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/shell/WebAddresses.h"
@@ -50,7 +52,7 @@ void MainWindow::MainTabs_Change()
         // The Print and Advanced tabs need the printer: the user connects
         // first. The chosen tab stays, and nothing is sent for it even when
         // the user connects in the window.
-        m_shell.showConnectionWindow();
+        platform::showModal(&ConnectionWindow::instance());
         return;
     }
     if (tab == 1) {
