@@ -223,6 +223,9 @@ void StepDriverTest::checkFirstPrintView(int page, const QList<QColor>& colours,
     QCOMPARE(window.PagePanel1()->value(), page);
     QCOMPARE(labelColours(window), colours);
     QVERIFY(window.BackButton()->isDesignVisible());
+    // Hidden with its tab, Back is still shown for the pages that ask.
+    QVERIFY(!window.BackButton()->isVisible());
+    QVERIFY(Shell::instance().isBackVisible());
     QCOMPARE(window.NextButton()->isEnabled(), nextEnabled);
 }
 
