@@ -48,7 +48,6 @@ PrintContainer1::PrintContainer1(QWidget* parent)
     // The guidance covers the page from its origin, so the controls on it
     // have the same coordinates in either space.
     m_PrintUISimple->setGeometry(0, 0, 680, 386);
-    m_PrintUISimple->setChooser(this);
     m_PrintUIFull->setGeometry(312, 0, 368, 199);
     m_PrintUIFull->setVisible(false);
     m_FullControlsCheckbox->setGeometry(155, 263, 139, 20);
@@ -73,6 +72,7 @@ PrintContainer1::PrintContainer1(QWidget* parent)
     m_PrintButton->setEnabled(false);
     m_RefreshListButton->setGeometry(20, 262, 123, 22);
     m_RefreshListButton->setText(QStringLiteral("Refresh List"));
+    m_PrintUISimple->setPrintButton(m_PrintButton);
 
     connect(m_FullControlsCheckbox, &QCheckBox::toggled, this, &PrintContainer1::FullControlsCheckbox_Action);
     connect(m_SDFileList, &QListWidget::itemDoubleClicked, this, &PrintContainer1::SDFileList_DoubleClick);

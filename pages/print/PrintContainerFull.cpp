@@ -6,14 +6,12 @@
 #include "ui/kit/TextSize.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableRadioButton.h"
+#include "ui/shell/WebAddresses.h"
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/Fonts.h"
 
 namespace {
-
-// The support site, the same page the main window's "Support Site" opens.
-const QUrl supportSite(QStringLiteral("https://support.tarvo.example/"));
 
 void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
 {
@@ -88,7 +86,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
 
 bool PrintContainerFull::LinkChecklist_MouseDown(int, int)
 {
-    platform::openUrl(supportSite);
+    platform::openUrl(WebAddresses::supportPage());
     return false;
 }
 

@@ -1,6 +1,5 @@
 #include "pages/print/PrintContainerSimple.h"
 
-#include "pages/print/PrintContainer1.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -72,8 +71,8 @@ PrintContainerSimple::PrintContainerSimple(QWidget* parent)
 
 void PrintContainerSimple::setPrintButtonEnabled(bool enabled)
 {
-    if (m_chooser)
-        m_chooser->PrintButton()->setEnabled(enabled);
+    if (m_printButton)
+        m_printButton->setEnabled(enabled);
 }
 
 void PrintContainerSimple::LoadedNo_Action(bool checked)

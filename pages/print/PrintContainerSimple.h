@@ -2,8 +2,8 @@
 
 #include "ui/kit/scaleableContainerControl.h"
 
-class PrintContainer1;
 class ScaleableLabel;
+class ScaleablePushButton;
 class scaleableCanvas;
 class scaleableCheckBox;
 class scaleableRadioButton;
@@ -16,8 +16,8 @@ class PrintContainerSimple : public scaleableContainerControl {
 public:
     explicit PrintContainerSimple(QWidget* parent);
 
-    // The chooser page whose "Prepare Print >" the answer drives.
-    void setChooser(PrintContainer1* chooser) { m_chooser = chooser; }
+    // The chooser page's "Prepare Print >", which the answer drives.
+    void setPrintButton(ScaleablePushButton* printButton) { m_printButton = printButton; }
 
     ScaleableLabel* FirstPrintLabel() const { return m_FirstPrintLabel; }
     ScaleableLabel* LoadedLabel() const { return m_LoadedLabel; }
@@ -34,7 +34,7 @@ public:
 private:
     void setPrintButtonEnabled(bool enabled);
 
-    PrintContainer1* m_chooser = nullptr;
+    ScaleablePushButton* m_printButton = nullptr;
     ScaleableLabel* m_FirstPrintLabel;
     ScaleableLabel* m_LoadedLabel;
     ScaleableLabel* m_Label1;

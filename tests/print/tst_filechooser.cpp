@@ -6,6 +6,7 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableRadioButton.h"
+#include "ui/shell/WebAddresses.h"
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 
@@ -457,8 +458,7 @@ void TestFileChooser::checklistOpensTheSupportSite()
     QVERIFY(f->tab.open());
     PrintContainerFull* full = f->tab.chooser->PrintUIFull();
     QVERIFY(!full->LinkChecklist_MouseDown(3, 4));
-    QCOMPARE(f->link.recorder.openedUrls.size(), 1);
-    QCOMPARE(f->link.recorder.openedUrls.first().scheme(), QStringLiteral("https"));
+    QCOMPARE(f->link.recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
 }
 
 QTEST_MAIN(TestFileChooser)

@@ -6,7 +6,7 @@ namespace {
 // pages' requests go nowhere.
 class NoShell : public Shell {
 public:
-    void setNextEnabled(bool) override { }
+    void setNextEnabled(bool) override;
     bool isNextEnabled() const override { return false; }
     void setBackVisible(bool) override { }
     bool isBackVisible() const override { return false; }
@@ -17,6 +17,10 @@ public:
     void showStep() override { }
     void showConnectionWindow() override { }
 };
+
+void NoShell::setNextEnabled(bool)
+{
+}
 
 NoShell noShell;
 Shell* installed = nullptr;
