@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/SerialPortList.h"
 #include "platform/Timer.h"
+#include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 #include "support/PlatformRecorder.h"
@@ -16,6 +17,7 @@
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableSegmentedControl.h"
 #include "ui/kit/scaleableTabPanel.h"
@@ -142,6 +144,7 @@ public:
         m_window.showStep();
     }
     void showConnectionWindow() override { m_window.showConnectionWindow(); }
+    void enableOneScreenButton() override { m_window.enableOneScreenButton(); }
 
 private:
     Shell& m_window;
@@ -438,6 +441,11 @@ void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
     QCOMPARE(probe.atShowStep, QStringList { QStringLiteral("tab 0, Next on, step 4, clicked yes no") });
     QCOMPARE(m_window->MainTabs()->value(), 0);
     QCOMPARE(Globals::gStep, 4);
+    // The quick level check stands in for the full procedure at start; the
+    // driver disables Next on it again.
+    QCOMPARE(m_window->PagePanel1()->value(), 9);
+    QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
+    QVERIFY(!m_window->NextButton()->isEnabled());
     QVERIFY(Globals::gHasClickedYes);
     QCOMPARE(m_recorder->messages, QStringList());
     QCOMPARE(m_recorder->modals.size(), 0);

@@ -188,15 +188,15 @@ void MainWindow::StopButton_Action()
 
 void MainWindow::LevelButton_Action()
 {
-    goToStep(Globals::gLevelStep);
+    enterGetStartedAt(Globals::gLevelStep);
 }
 
 void MainWindow::StartHeightButton_Action()
 {
-    goToStep(Globals::gZEndstopStep);
+    enterGetStartedAt(Globals::gZEndstopStep);
 }
 
-void MainWindow::goToStep(int step)
+void MainWindow::enterGetStartedAt(int step)
 {
     m_MainTabs->setValue(0);
     // Enabled first: the step driver disables Next again on the steps that
