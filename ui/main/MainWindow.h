@@ -167,6 +167,18 @@ public:
     bool logArrayStringReady() const { return LogExport::instance().logArrayStringReady(); }
 
     // --- Member event handlers ---
+    // Tabs, step labels, Next and Back, links and the taper-gauge swap. The
+    // mouse-press handlers answer false: they do not claim the press.
+    void MainTabs_Change();
+    bool Step2_MouseDown(int x, int y);
+    bool Step4_MouseDown(int x, int y);
+    bool Step6_MouseDown(int x, int y);
+    bool Step99_MouseDown(int x, int y);
+    void NextButton_Action();
+    void BackButton_Action();
+    bool LinkSupport_MouseDown(int x, int y);
+    bool LinkVideos_MouseDown(int x, int y);
+    void PushButton1_Action();
     void IncrementControl_Action(int index);
     void CanvasX_Paint(QPainter& g);
     void CanvasY_Paint(QPainter& g);
@@ -200,6 +212,7 @@ public:
     QAction* CloseWindow() const;
 
     // --- Window events ---
+    void Event_Activate();
     void Event_Close();
     void Event_Maximize();
 
@@ -240,6 +253,8 @@ private:
     void _CreateControls1();
     void _CreateControls2();
     void AddMenuHandlers();
+    // Binds the navigation handlers, once every member has its design values.
+    void AddNavigationHandlers();
 
     template <typename T> T* addMember(T*& field, const QString& name, T* member);
     // A step container of the page panel, at the place every step page has.

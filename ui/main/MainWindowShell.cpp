@@ -6,6 +6,7 @@
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/StepDriver.h"
 
 MainWindowShell::MainWindowShell(MainWindow& window)
     : m_window(window)
@@ -29,7 +30,8 @@ void MainWindowShell::setBackVisible(bool visible)
 
 bool MainWindowShell::isBackVisible() const
 {
-    return !m_window.BackButton()->isHidden();
+    // The button's own flag: on the other tabs Qt hides it with its tab.
+    return m_window.BackButton()->isDesignVisible();
 }
 
 void MainWindowShell::selectMainTab(int index)
@@ -54,7 +56,7 @@ int MainWindowShell::stepPage() const
 
 void MainWindowShell::showStep()
 {
-    // The step pages are stand-ins so far: there is no step to show.
+    StepDriver(m_window).showStep();
 }
 
 void MainWindowShell::showConnectionWindow()
