@@ -10,6 +10,7 @@
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/ShellState.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -22,7 +23,10 @@ namespace {
 const QString scanOver
     = QStringLiteral("No ports available, or all ports tried - please try a manual connection.");
 const QString alreadyConnected = QStringLiteral("It looks like we are already connected.");
-const QString missingDevice = QStringLiteral("/nonexistent/tarvo-test-port");
+// The port's lock file is named after the device, so two test programs
+// running at once must not share the name.
+const QString missingDevice
+    = QStringLiteral("/nonexistent/tarvo-test-port-%1").arg(QCoreApplication::applicationPid());
 
 // One Next button for the page and the link, as on the main window: what
 // the link enables goes through the recording shell, so that the shell's
