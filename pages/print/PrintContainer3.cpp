@@ -2,14 +2,12 @@
 
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
-#include "platform/Pictures.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
-
-#include <QPainter>
+#include "ui/widgets/PicturePart.h"
 
 namespace {
 
@@ -110,9 +108,8 @@ void PrintContainer3::RetryPrint_Action()
 void PrintContainer3::SampleBraceletCanvas_Paint(QPainter& g)
 {
     // The same part of the picture fills whatever size the canvas has now.
-    const QWidget* canvas = m_SampleBraceletCanvas;
-    g.drawPixmap(QRect(0, 0, canvas->width(), canvas->height()),
-        platform::picture(QStringLiteral("BraceletSamplePrint.jpg")), samplePictureSource);
+    drawPicturePart(
+        g, *m_SampleBraceletCanvas, QStringLiteral("BraceletSamplePrint.jpg"), samplePictureSource);
 }
 
 void PrintContainer3::PrintSomethingElse_Action()

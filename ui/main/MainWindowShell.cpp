@@ -1,6 +1,7 @@
 #include "ui/main/MainWindowShell.h"
 
 #include "platform/ModalWindow.h"
+#include "procedures/onescreen/OneScreen.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
@@ -62,4 +63,9 @@ void MainWindowShell::showStep()
 void MainWindowShell::showConnectionWindow()
 {
     platform::showModal(&ConnectionWindow::instance());
+}
+
+void MainWindowShell::enableOneScreenButton()
+{
+    m_window.OneScreen1()->PushButton1()->setEnabled(true);
 }
