@@ -1,6 +1,5 @@
 #include "ui/main/MainWindowShell.h"
 
-#include "platform/ModalWindow.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
@@ -59,5 +58,5 @@ void MainWindowShell::showStep()
 
 void MainWindowShell::showConnectionWindow()
 {
-    platform::showModal(&ConnectionWindow::instance());
+    ConnectionWindow::instance().ShowModal();
 }

@@ -15,8 +15,12 @@ public:
     void setStepPage(int) override { }
     int stepPage() const override { return 0; }
     void showStep() override { }
-    void showConnectionWindow() override { }
+    void showConnectionWindow() override;
 };
+
+void NoShell::showConnectionWindow()
+{
+}
 
 NoShell noShell;
 Shell* installed = nullptr;
