@@ -1,13 +1,83 @@
 #include "procedures/onescreen/OSProcess.h"
 
 #include "link/Globals.h"
+#include "procedures/onescreen/OneScreen.h"
+#include "ui/kit/ScaleablePushButton.h"
 #include "ui/shell/Shell.h"
 
+#include <QPointer>
+
 namespace Globals {
+
+bool OSChecking = true;
+bool OSLeveling = false;
+bool OSSettingStartingHeight = false;
+bool OSAtStartingHeight = false;
+int OSPositionCurrent = 0;
+int OSLevelingTripSteps = 0;
+int OSPositionHighest = 0;
+double OSPositionHighestZ = 0;
+
+bool OSStartingHeightIsCorrect = false;
+bool OSBedIsLevel = false;
+double OSPosition1Z = 0;
+double OSPosition2Z = 0;
+double OSPosition3Z = 0;
+double OSPosition4Z = 0;
+double OSPosition5Z = 0;
+
+namespace {
+QPointer<OneScreen> page;
+} // namespace
+
+OneScreen* OSPage()
+{
+    return page;
+}
+
+void setOSPage(OneScreen* onePage)
+{
+    page = onePage;
+}
+
+void OSProcess()
+{
+    // The procedure's steps are not built yet: a click changes nothing.
+}
 
 void OSProcessReset()
 {
     Shell::instance().setNextEnabled(true);
+
+    OSPosition1Z = 0;
+    OSPosition2Z = 0;
+    OSPosition3Z = 0;
+    OSPosition4Z = 0;
+    OSPosition5Z = 0;
+
+    // Page 0's rule switches the bed panel off and the main button on.
+    if (page) {
+        page->selectPage(0);
+        page->PushButton1()->setText(QStringLiteral("Begin Checking Starting Height"));
+    }
+
+    OSPositionCurrent = 0;
+    OSPositionHighest = 0;
+    OSPositionHighestZ = 0;
+    OSStartingHeightIsCorrect = false;
+    OSChecking = true;
+    OSLeveling = false;
+    OSLevelingTripSteps = 0;
+    OSSettingStartingHeight = false;
+    OSAtStartingHeight = false;
+    OSBedIsLevel = false;
+
+    if (page)
+        page->PushButton1()->setEnabled(true);
+
+    // Every disconnection clears the connection flag before it resets, so
+    // only the Reset button asks a connected printer; the answer's Z offset
+    // arrives after this has returned.
     if (flagCommPortReady())
         serialWrite(QStringLiteral("M503\n"), 45);
 }

@@ -34,6 +34,7 @@ private slots:
     void nestedHostsNeedEveryPageSelected();
     void ownFlagHoldsAcrossPageChanges();
     void pagePanelShowsOnePageAndLetsClicksThrough();
+    void pagePanelTellsEveryNewPage();
     void closedWindowLeavesTheRegistries();
     void reopenedWindowListsEachObjectOnce();
     void destroyedControlLeavesItsRegistry();
@@ -138,6 +139,31 @@ void HostingTest::pagePanelShowsOnePageAndLetsClicksThrough()
 
     QVERIFY(pages->testAttribute(Qt::WA_TransparentForMouseEvents));
     QCOMPARE(window->content()->childAt(QPoint(640, 510)), next);
+}
+
+void HostingTest::pagePanelTellsEveryNewPage()
+{
+    auto window = makeWindow();
+    auto* pages = new scaleablePagePanel(window->content());
+    pages->setPageCount(3);
+    auto* second = new scaleableContainerControl(window->content());
+    second->setHost(pages, 1);
+    QVERIFY(openWindow(*window));
+    QList<int> told;
+    QList<bool> shownWhenTold;
+    QObject::connect(pages, &scaleablePagePanel::Change, [&] {
+        told.append(pages->value());
+        shownWhenTold.append(second->isVisible());
+    });
+
+    pages->setValue(1);
+    pages->setValue(1);
+    pages->setValue(3);
+    pages->setValue(-1);
+    pages->setValue(0);
+    QCOMPARE(told, (QList<int> { 1, 0 }));
+    // The new page already shows when its owner hears of it.
+    QCOMPARE(shownWhenTold, (QList<bool> { true, false }));
 }
 
 void HostingTest::closedWindowLeavesTheRegistries()

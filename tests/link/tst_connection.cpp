@@ -2,6 +2,7 @@
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 
+#include <QCoreApplication>
 #include <QSerialPort>
 #include <QTest>
 #include <functional>
@@ -14,7 +15,10 @@ using Item = LinkView::Item;
 namespace {
 const QString scanOver
     = QStringLiteral("No ports available, or all ports tried - please try a manual connection.");
-const QString missingDevice = QStringLiteral("/nonexistent/tarvo-test-port");
+// The port's lock file is named after the device, so two test programs
+// running at once must not share the name.
+const QString missingDevice
+    = QStringLiteral("/nonexistent/tarvo-test-port-%1").arg(QCoreApplication::applicationPid());
 
 // A recording view that also runs a hook whenever the status label is
 // written, which is the first of the connection steps.

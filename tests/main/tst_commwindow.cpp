@@ -130,11 +130,11 @@ void CommWindowTest::cleanup()
 // The terminal as the "G-Code..." button opens it, in front.
 CommWindow* CommWindowTest::openTerminal()
 {
-    CommWindow& terminal = CommWindow::instance();
-    terminal.Show();
-    if (!QTest::qWaitForWindowActive(&terminal))
+    m_window->CommButton_Action();
+    CommWindow* terminal = CommWindow::ifOpen();
+    if (!terminal || !QTest::qWaitForWindowActive(terminal))
         return nullptr;
-    return &terminal;
+    return terminal;
 }
 
 bool CommWindowTest::connectToSimulator()

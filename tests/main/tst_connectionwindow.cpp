@@ -16,9 +16,9 @@
 #include "ui/main/App.h"
 #include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SupportSite.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
+#include "ui/shell/WebAddresses.h"
 #include "ui/widgets/StatusContainer.h"
 
 #include <QApplication>
@@ -685,7 +685,7 @@ void ConnectionWindowTest::helpOpensTheSupportPage()
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     QTest::mouseClick(window->LinkConnection(), Qt::LeftButton);
-    QCOMPARE(m_recorder->openedUrls, QList<QUrl> { supportSiteUrl() });
+    QCOMPARE(m_recorder->openedUrls, QList<QUrl> { WebAddresses::supportPage() });
     QCOMPARE(ConnectionWindow::ifOpen(), window);
 }
 

@@ -2,13 +2,14 @@
 #include "link/LogExport.h"
 #include "platform/Clock.h"
 #include "support/PlatformRecorder.h"
+#include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/WindowTextSize.h"
 #include "ui/kit/scaleableWindow.h"
 #include "ui/main/App.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
-#include "ui/kit/MenuRouter.h"
 #include "ui/shell/ShellState.h"
 
 #include <QFile>
@@ -34,18 +35,15 @@ public:
             return false;
         });
         MenuRouter::bind(this, QStringLiteral("FontAdjustmentIncrease"), [this] {
-            App::AppTargetTextSize += 1;
-            App::scaleAll(*this);
+            kit::increaseTextSize(*this);
             return true;
         });
         MenuRouter::bind(this, QStringLiteral("FontAdjustmentDefault"), [this] {
-            App::AppTargetTextSize = 12;
-            App::scaleAll(*this);
+            kit::defaultTextSize(*this);
             return true;
         });
         MenuRouter::bind(this, QStringLiteral("FontAdjustmentDecrease"), [this] {
-            App::AppTargetTextSize -= 1;
-            App::scaleAll(*this);
+            kit::decreaseTextSize(*this);
             return true;
         });
     }
@@ -74,6 +72,8 @@ private slots:
     void menusHoldTheirItemsInOrder();
     void textSizeShortcutActsOnTheFrontWindowOnly();
     void textSizeItemsOfTheMainWindow();
+    void increaseThreeTimesThenDefaultRescalesTheFrontWindowOnly_data();
+    void increaseThreeTimesThenDefaultRescalesTheFrontWindowOnly();
     void logLevelItemsSetTheLevel_data();
     void logLevelItemsSetTheLevel();
     void mainWindowItemsDoNothingWithAnotherWindowInFront();
@@ -214,11 +214,48 @@ void MenuBarTest::textSizeItemsOfTheMainWindow()
     QCOMPARE(App::AppTargetTextSize, 12);
     QCOMPARE(m_main->NextButton()->textSize(), 12.0f);
 
-    // No lower bound: the target may reach 0 and below.
+    // The target never goes below 1: down from 12 it stops there.
     for (int step = 0; step < 13; ++step)
         m_main->FontAdjustmentDecrease()->trigger();
-    QCOMPARE(App::AppTargetTextSize, -1);
-    QCOMPARE(m_main->NextButton()->textSize(), -1.0f);
+    QCOMPARE(App::AppTargetTextSize, 1);
+    QCOMPARE(m_main->NextButton()->textSize(), 1.0f);
+    m_main->FontAdjustmentDecrease()->trigger();
+    QCOMPARE(App::AppTargetTextSize, 1);
+    QCOMPARE(m_main->NextButton()->textSize(), 1.0f);
+}
+
+void MenuBarTest::increaseThreeTimesThenDefaultRescalesTheFrontWindowOnly_data()
+{
+    QTest::addColumn<bool>("mainInFront");
+    QTest::newRow("main window in front") << true;
+    QTest::newRow("other window in front") << false;
+}
+
+void MenuBarTest::increaseThreeTimesThenDefaultRescalesTheFrontWindowOnly()
+{
+    QFETCH(bool, mainInFront);
+    m_other = new OtherWindow;
+    QVERIFY(activate(m_other));
+    if (mainInFront)
+        QVERIFY(activate(m_main));
+    ScaleablePushButton* front = mainInFront ? m_main->NextButton() : m_other->button;
+    ScaleablePushButton* behind = mainInFront ? m_other->button : m_main->NextButton();
+
+    for (int size : { 13, 14, 15 }) {
+        m_main->FontAdjustmentIncrease()->trigger();
+        QCOMPARE(App::AppTargetTextSize, size);
+        QCOMPARE(front->textSize(), float(size));
+        QCOMPARE(behind->textSize(), 12.0f);
+    }
+    m_main->FontAdjustmentDefault()->trigger();
+    QCOMPARE(App::AppTargetTextSize, 12);
+    QCOMPARE(front->textSize(), 12.0f);
+
+    // The window behind takes the shared target on its own next pass.
+    m_main->FontAdjustmentIncrease()->trigger();
+    QCOMPARE(behind->textSize(), 12.0f);
+    App::scaleAll(mainInFront ? static_cast<scaleableWindow&>(*m_other) : *m_main);
+    QCOMPARE(behind->textSize(), 13.0f);
 }
 
 void MenuBarTest::logLevelItemsSetTheLevel_data()

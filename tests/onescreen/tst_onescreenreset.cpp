@@ -1,13 +1,20 @@
+#include "link/Globals.h"
 #include "procedures/onescreen/OSProcess.h"
+#include "procedures/onescreen/OneScreen.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageHost.h"
 #include "support/RecordingShell.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleablePagePanel.h"
+#include "ui/widgets/BedMotionButtons.h"
 
 #include <QTest>
 #include <memory>
 
-// The one-screen procedure's reset on its own, with a recording shell and the
-// simulated printer on a pseudo-terminal.
+// The one-screen procedure's values and reset, with its page in a window of
+// its own, a recording shell and the simulated printer on a pseudo-terminal.
 class TestOneScreenReset : public QObject {
     Q_OBJECT
 
@@ -15,13 +22,27 @@ private slots:
     void init();
     void cleanup();
 
-    void enablesNextThenAsksForTheStoredSettings();
-    void sendsNothingWhenNotConnected();
+    // First: the values as the program starts.
+    void procedureStartsAtTheBeginning();
+
+    void resetWhileConnectedAsksOnceForTheSettings();
+    void settingsQueryGoesAfterPageCaptionAndValues();
+    void resetWhileNotConnectedSendsAndShowsNothing();
+    void resetRunsThePageRuleAlsoOnPageZero();
+    void resetButtonResets();
+    void resetWithoutAPageStillOpensNext();
 
 private:
+    bool connect();
+    // Somewhere in the middle of a levelling tour.
+    void putMidTour();
+    // The procedure's values and page as a reset leaves them.
+    void verifyResetState();
+
     std::unique_ptr<LinkFixture> f;
     std::unique_ptr<RecordingShell> shell;
     std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageHost<OneScreen>> host;
 };
 
 void TestOneScreenReset::init()
@@ -30,29 +51,157 @@ void TestOneScreenReset::init()
     shell = std::make_unique<RecordingShell>();
     sim = std::make_unique<SimulatedPrinter>();
     QVERIFY(sim->isValid());
+    host = std::make_unique<PageHost<OneScreen>>();
+    QVERIFY(host->open());
 }
 
 void TestOneScreenReset::cleanup()
 {
+    host.reset();
     sim.reset();
     shell.reset();
     f.reset();
 }
 
-void TestOneScreenReset::enablesNextThenAsksForTheStoredSettings()
+bool TestOneScreenReset::connect()
 {
-    QVERIFY(connectTo(*sim));
-    sim->clearReceived();
-    shell->calls.clear();
+    if (!connectTo(*sim))
+        return false;
     f->recorder.clear();
-    Globals::OSProcessReset();
-
-    QVERIFY(QTest::qWaitFor([&] { return sim->received() == "M503\n"; }, 2000));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
-    QCOMPARE(f->recorder.messages, QStringList());
+    shell->calls.clear();
+    sim->clearReceived();
+    return true;
 }
 
-void TestOneScreenReset::sendsNothingWhenNotConnected()
+void TestOneScreenReset::putMidTour()
+{
+    Globals::OSChecking = false;
+    Globals::OSLeveling = true;
+    Globals::OSSettingStartingHeight = false;
+    Globals::OSAtStartingHeight = true;
+    Globals::OSPositionCurrent = 4;
+    Globals::OSLevelingTripSteps = 5;
+    Globals::OSPositionHighest = 3;
+    Globals::OSPositionHighestZ = 0.16;
+    Globals::OSStartingHeightIsCorrect = true;
+    Globals::OSBedIsLevel = true;
+    Globals::OSPosition1Z = 0.02;
+    Globals::OSPosition2Z = 0.10;
+    Globals::OSPosition3Z = 0.16;
+    Globals::OSPosition4Z = 0.12;
+    Globals::OSPosition5Z = 0.14;
+    Globals::OldZOffset = -1.5;
+    OneScreen* page = host->page;
+    page->selectPage(7);
+    page->PushButton1()->setText(QStringLiteral("Next Corner"));
+    page->PushButton1()->setEnabled(false);
+    page->StatusLabel()->setText(QStringLiteral("Adjusting Bed Level 6/8"));
+}
+
+void TestOneScreenReset::verifyResetState()
+{
+    QVERIFY(Globals::OSChecking);
+    QVERIFY(!Globals::OSLeveling);
+    QVERIFY(!Globals::OSSettingStartingHeight);
+    QVERIFY(!Globals::OSAtStartingHeight);
+    QCOMPARE(Globals::OSPositionCurrent, 0);
+    QCOMPARE(Globals::OSLevelingTripSteps, 0);
+    QCOMPARE(Globals::OSPositionHighest, 0);
+    QCOMPARE(Globals::OSPositionHighestZ, 0.0);
+    QVERIFY(!Globals::OSStartingHeightIsCorrect);
+    QVERIFY(!Globals::OSBedIsLevel);
+    for (double z : { Globals::OSPosition1Z, Globals::OSPosition2Z, Globals::OSPosition3Z,
+             Globals::OSPosition4Z, Globals::OSPosition5Z })
+        QCOMPARE(z, 0.0);
+    OneScreen* page = host->page;
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    QVERIFY(page->DisplayLabel()->isVisible());
+    QVERIFY(!page->BedMotionButtons1()->isEnabled());
+    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
+    QVERIFY(page->PushButton1()->isEnabled());
+    QVERIFY(shell->nextEnabled);
+}
+
+void TestOneScreenReset::procedureStartsAtTheBeginning()
+{
+    QVERIFY(Globals::OSChecking);
+    QVERIFY(!Globals::OSLeveling);
+    QVERIFY(!Globals::OSSettingStartingHeight);
+    QVERIFY(!Globals::OSAtStartingHeight);
+    QCOMPARE(Globals::OSPositionCurrent, 0);
+    QCOMPARE(Globals::OSLevelingTripSteps, 0);
+    QCOMPARE(Globals::OSPositionHighest, 0);
+    QCOMPARE(Globals::OSPositionHighestZ, 0.0);
+    QVERIFY(!Globals::OSStartingHeightIsCorrect);
+    QVERIFY(!Globals::OSBedIsLevel);
+    for (double z : { Globals::OSPosition1Z, Globals::OSPosition2Z, Globals::OSPosition3Z,
+             Globals::OSPosition4Z, Globals::OSPosition5Z })
+        QCOMPARE(z, 0.0);
+    QCOMPARE(Globals::OldZOffset, 0.0);
+
+    // The centre, the corners in the order of the check, the safe height.
+    const double positions[][2] = { { 100, 125 }, { 20, 50 }, { 180, 30 }, { 180, 230 }, { 20, 210 } };
+    const double constants[][2] = {
+        { Globals::OSPosition1X, Globals::OSPosition1Y },
+        { Globals::OSPosition2X, Globals::OSPosition2Y },
+        { Globals::OSPosition3X, Globals::OSPosition3Y },
+        { Globals::OSPosition4X, Globals::OSPosition4Y },
+        { Globals::OSPosition5X, Globals::OSPosition5Y },
+    };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(constants[i][0], positions[i][0]);
+        QCOMPARE(constants[i][1], positions[i][1]);
+    }
+    for (double offset : { Globals::OSPosition2ZOffset, Globals::OSPosition3ZOffset,
+             Globals::OSPosition4ZOffset, Globals::OSPosition5ZOffset })
+        QCOMPARE(offset, 0.0);
+    QCOMPARE(Globals::OSPositionZSafe, 3.0);
+}
+
+void TestOneScreenReset::resetWhileConnectedAsksOnceForTheSettings()
+{
+    sim->setZOffset(-2.25);
+    QVERIFY(connect());
+    putMidTour();
+
+    Globals::OSProcessReset();
+
+    verifyResetState();
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    // What the last step wrote and what the printer reported stay.
+    QCOMPARE(host->page->StatusLabel()->text(), QStringLiteral("Adjusting Bed Level 6/8"));
+    QCOMPARE(Globals::OldZOffset, -1.5);
+    QVERIFY(awaitReceived(*sim, "M503\n"));
+    QCOMPARE(sentEntries(), QStringList { logEntry(QStringLiteral("Sent: M503\n")) });
+    QCOMPARE(f->recorder.messages, QStringList());
+    // The printer's answer brings its stored offset in afterwards.
+    QVERIFY(QTest::qWaitFor([] { return Globals::OldZOffset == -2.25; }, 2000));
+}
+
+void TestOneScreenReset::settingsQueryGoesAfterPageCaptionAndValues()
+{
+    QVERIFY(connect());
+    putMidTour();
+    // The printer goes away: writing the query fails, and the write path's
+    // message shows what stood at that moment.
+    sim->hangUp();
+    QTest::qWait(50);
+    bool checked = false;
+    f->recorder.onMessage = [&](const QString& text) {
+        if (text != QStringLiteral("Connection Failed - Write Error!"))
+            return;
+        checked = true;
+        verifyResetState();
+    };
+
+    Globals::OSProcessReset();
+
+    QVERIFY(checked);
+    QCOMPARE(f->recorder.messages.first(), QStringLiteral("Connection Failed - Write Error!"));
+    QCOMPARE(sentEntries().first(), logEntry(QStringLiteral("Sent: M503\n")));
+}
+
+void TestOneScreenReset::resetWhileNotConnectedSendsAndShowsNothing()
 {
     // The port is open, but the printer has not said "start".
     sim->setStartOnOpen(false);
@@ -60,14 +209,63 @@ void TestOneScreenReset::sendsNothingWhenNotConnected()
     port.setPort(QStringLiteral("sim"), sim->path());
     QVERIFY(port.open());
     QVERIFY(!Globals::flagCommPortReady());
-    sim->clearReceived();
+    putMidTour();
 
     Globals::OSProcessReset();
 
+    verifyResetState();
     QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
-    QTest::qWait(100);
-    QCOMPARE(sim->received(), QByteArray());
+    QCOMPARE(host->page->StatusLabel()->text(), QStringLiteral("Adjusting Bed Level 6/8"));
+    QCOMPARE(Globals::OldZOffset, -1.5);
+    QVERIFY(onlyMarkerArrives(*sim));
     QCOMPARE(f->recorder.messages, QStringList());
+    QCOMPARE(sentEntries(), QStringList());
+}
+
+void TestOneScreenReset::resetRunsThePageRuleAlsoOnPageZero()
+{
+    // The procedure may leave page 0 showing with the bed panel on and the
+    // main button off; the reset still brings both back.
+    OneScreen* page = host->page;
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    page->BedMotionButtons1()->setEnabled(true);
+    page->PushButton1()->setEnabled(false);
+
+    Globals::OSProcessReset();
+
+    verifyResetState();
+}
+
+void TestOneScreenReset::resetButtonResets()
+{
+    QVERIFY(connect());
+    putMidTour();
+    QVERIFY(host->page->Reset()->isEnabled());
+
+    QTest::mouseClick(host->page->Reset(), Qt::LeftButton);
+
+    verifyResetState();
+    QVERIFY(awaitReceived(*sim, "M503\n"));
+}
+
+void TestOneScreenReset::resetWithoutAPageStillOpensNext()
+{
+    host.reset();
+    QCOMPARE(Globals::OSPage(), nullptr);
+    Globals::OSLeveling = true;
+    Globals::OSPosition3Z = 0.5;
+
+    Globals::OSProcessReset();
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QVERIFY(Globals::OSChecking);
+    QVERIFY(!Globals::OSLeveling);
+    QCOMPARE(Globals::OSPosition3Z, 0.0);
+    QCOMPARE(f->recorder.messages, QStringList());
+
+    QVERIFY(connect());
+    Globals::OSProcessReset();
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QVERIFY(awaitReceived(*sim, "M503\n"));
 }
 
 QTEST_MAIN(TestOneScreenReset)

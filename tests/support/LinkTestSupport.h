@@ -123,6 +123,28 @@ inline bool connectTo(SimulatedPrinter& sim)
     return awaitStart();
 }
 
+// Waits until the printer has received as many bytes as expected, then a
+// little longer, and tells whether it received exactly those: anything sent
+// by mistake would arrive together with them.
+inline bool awaitReceived(SimulatedPrinter& sim, const QByteArray& bytes)
+{
+    if (!QTest::qWaitFor([&] { return sim.received().size() >= bytes.size(); }, 5000))
+        return false;
+    QTest::qWait(20);
+    return sim.received() == bytes;
+}
+
+// Writes a marker straight to the link's port and tells whether it is all the
+// printer got since its last clearReceived(): the bytes keep their order, so
+// anything written before would arrive ahead of the marker.
+inline bool onlyMarkerArrives(SimulatedPrinter& sim)
+{
+    SerialPort& port = LinkFixture::link().Serial1();
+    if (!port.isOpen() || !port.write("M400\n") || !port.waitUntilSent())
+        return false;
+    return awaitReceived(sim, "M400\n");
+}
+
 // When the extruder opens the way to printing: a target above 98 °C, the
 // extruder above four fifths of it, and no print running.
 inline void addTemperatureGateRows()

@@ -53,3 +53,10 @@ void RecordingShell::showConnectionWindow()
 {
     calls.append(QStringLiteral("showConnectionWindow"));
 }
+
+void RecordingShell::enableOneScreenButton()
+{
+    calls.append(QStringLiteral("enableOneScreenButton"));
+    if (onEnableOneScreenButton)
+        onEnableOneScreenButton();
+}

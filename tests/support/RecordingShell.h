@@ -3,6 +3,7 @@
 #include "ui/shell/Shell.h"
 
 #include <QStringList>
+#include <functional>
 
 // A Shell that records every call as one line of text, in order, and keeps
 // what the pages can read back. Installs itself while it lives.
@@ -29,4 +30,8 @@ public:
     int stepPage() const override { return page; }
     void showStep() override;
     void showConnectionWindow() override;
+    // Records the call, then runs onEnableOneScreenButton when a test set it
+    // (a page test hands the request to its own one-screen page).
+    void enableOneScreenButton() override;
+    std::function<void()> onEnableOneScreenButton;
 };

@@ -25,6 +25,7 @@ void scaleablePagePanel::setValue(int pageIndex)
         return;
     m_value = pageIndex;
     refreshGuests();
+    emit Change();
 }
 
 bool scaleablePagePanel::showsPage(int pageIndex) const

@@ -20,6 +20,11 @@ public:
     // A page outside 0 .. pageCount()-1 is not selected.
     void setValue(int pageIndex);
 
+signals:
+    // Whenever the selected page changes, also when code selects it; not
+    // when the page asked for is the one already selected.
+    void Change();
+
 protected:
     bool showsPage(int pageIndex) const override;
 

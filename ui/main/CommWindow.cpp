@@ -64,13 +64,6 @@ CommWindow* CommWindow::ifOpen()
     return openWindow.data();
 }
 
-void CommWindow::Show()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
 CommWindow::CommWindow()
 {
     Layout();

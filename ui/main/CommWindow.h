@@ -21,9 +21,6 @@ public:
     // The open terminal, or nullptr: for code that must only touch an open one.
     static CommWindow* ifOpen();
 
-    // Shows the terminal and brings it to the front; returns at once.
-    void Show();
-
     scaleablePopupMenu* UpdateTime() const { return m_UpdateTime; }
     scaleableCheckBox* MonitorSD() const { return m_MonitorSD; }
     scaleableCheckBox* MonitorTemp() const { return m_MonitorTemp; }

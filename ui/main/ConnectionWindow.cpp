@@ -11,8 +11,8 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/WindowTextSize.h"
 #include "ui/kit/scaleableListBox.h"
-#include "ui/main/SupportSite.h"
 #include "ui/main/WindowPlacement.h"
+#include "ui/shell/WebAddresses.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/StatusContainer.h"
 
@@ -202,7 +202,7 @@ bool ConnectionWindow::LinkConnection_MouseDown(int x, int y)
 {
     Q_UNUSED(x);
     Q_UNUSED(y);
-    platform::openUrl(supportSiteUrl());
+    platform::openUrl(WebAddresses::supportPage());
     return false;
 }
 

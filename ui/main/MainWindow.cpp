@@ -23,6 +23,7 @@ void MainWindow::build()
 {
     Layout();
     CreateControls();
+    AddNavigationHandlers();
     AddMenuHandlers();
     PrinterLink::instance().setView(&m_linkView);
     Shell::install(&m_shell);

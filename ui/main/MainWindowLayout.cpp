@@ -211,10 +211,12 @@ void MainWindow::_CreateControls0()
     addMember(m_RetractButton, QStringLiteral("RetractButton"), new ScaleablePushButton(c));
     designButton(m_RetractButton, 386, 328, 100, 20, QStringLiteral("Retract"));
     m_RetractButton->setHost(m_ExtrudeGroup);
+    connect(m_RetractButton, &ScaleablePushButton::Action, this, &MainWindow::RetractButton_Action);
 
     addMember(m_ExtrudeButton, QStringLiteral("ExtrudeButton"), new ScaleablePushButton(c));
     designButton(m_ExtrudeButton, 386, 359, 100, 20, QStringLiteral("Extrude"));
     m_ExtrudeButton->setHost(m_ExtrudeGroup);
+    connect(m_ExtrudeButton, &ScaleablePushButton::Action, this, &MainWindow::ExtrudeButton_Action);
 
     addMember(m_ExtruderManualDistance, QStringLiteral("ExtruderManualDistance"), new scaleableTextField(c));
     designNumberField(m_ExtruderManualDistance, 392, QStringLiteral("25"));
@@ -246,11 +248,13 @@ void MainWindow::_CreateControls0()
     m_FanControl->appendSegment(QStringLiteral("Off"), 36);
     m_FanControl->sizeToFit();
     m_FanControl->setHost(m_TempGroup);
+    connect(m_FanControl, &scaleableSegmentedControl::Action, this, &MainWindow::FanControl_Action);
 
     addMember(m_T1SetPoint, QStringLiteral("T1SetPoint"), new scaleableComboBox(c));
     designSetPoint(m_T1SetPoint, 204, 424, { "0", "220", "240" });
     hideAndDisable(m_T1SetPoint);
     m_T1SetPoint->setHost(m_TempGroup);
+    connect(m_T1SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T1SetPoint_TextChanged);
 
     addMember(m_T1Current, QStringLiteral("T1Current"), new ScaleableLabel(c));
     designLabel(m_T1Current, 204, 400, 144, 20, QStringLiteral("(No 2nd extruder)"));
@@ -284,9 +288,13 @@ void MainWindow::_CreateControls0()
               field->setHost(m_GroupBox1);
           };
     utilityButton(m_CommButton, "CommButton", 328, QStringLiteral("G-Code..."));
+    connect(m_CommButton, &ScaleablePushButton::Action, this, &MainWindow::CommButton_Action);
     utilityButton(m_StartHeightButton, "StartHeightButton", 428, QStringLiteral("Starting Height..."));
+    connect(m_StartHeightButton, &ScaleablePushButton::Action, this, &MainWindow::StartHeightButton_Action);
     utilityButton(m_LevelButton, "LevelButton", 398, QStringLiteral("Level Platform..."));
+    connect(m_LevelButton, &ScaleablePushButton::Action, this, &MainWindow::LevelButton_Action);
     utilityButton(m_StopButton, "StopButton", 368, QStringLiteral("Stop Motors"));
+    connect(m_StopButton, &ScaleablePushButton::Action, this, &MainWindow::StopButton_Action);
 }
 
 void MainWindow::_CreateControls1()
@@ -342,11 +350,17 @@ void MainWindow::_CreateControls1()
               field->setHost(m_MotionGroup);
           };
     arrow(m_MoveLeft, "MoveLeft", "ArrowLeft.png", 123, 172);
+    connect(m_MoveLeft, &scaleableBevelButton::Action, this, &MainWindow::MoveLeft_Action);
     arrow(m_MoveRight, "MoveRight", "ArrowRight.png", 203, 172);
+    connect(m_MoveRight, &scaleableBevelButton::Action, this, &MainWindow::MoveRight_Action);
     arrow(m_MoveDown, "MoveDown", "ArrowDown.png", 607, 234);
+    connect(m_MoveDown, &scaleableBevelButton::Action, this, &MainWindow::MoveDown_Action);
     arrow(m_MoveUp, "MoveUp", "ArrowUp.png", 607, 162);
+    connect(m_MoveUp, &scaleableBevelButton::Action, this, &MainWindow::MoveUp_Action);
     arrow(m_MoveForward, "MoveForward", "ArrowDown.png", 412, 234);
+    connect(m_MoveForward, &scaleableBevelButton::Action, this, &MainWindow::MoveForward_Action);
     arrow(m_MoveBack, "MoveBack", "ArrowUp.png", 412, 162);
+    connect(m_MoveBack, &scaleableBevelButton::Action, this, &MainWindow::MoveBack_Action);
 
     const auto home = [&](ScaleablePushButton*& field, const char* name, int left, const QString& text) {
         addMember(field, QLatin1String(name), new ScaleablePushButton(c));
@@ -354,9 +368,13 @@ void MainWindow::_CreateControls1()
         field->setHost(m_MotionGroup);
     };
     home(m_HomeAll, "HomeAll", 620, QStringLiteral("All"));
+    connect(m_HomeAll, &ScaleablePushButton::Action, this, &MainWindow::HomeAll_Action);
     home(m_HomeZ, "HomeZ", 576, QStringLiteral("Z"));
+    connect(m_HomeZ, &ScaleablePushButton::Action, this, &MainWindow::HomeZ_Action);
     home(m_HomeY, "HomeY", 532, QStringLiteral("Y"));
+    connect(m_HomeY, &ScaleablePushButton::Action, this, &MainWindow::HomeY_Action);
     home(m_HomeX, "HomeX", 488, QStringLiteral("X"));
+    connect(m_HomeX, &ScaleablePushButton::Action, this, &MainWindow::HomeX_Action);
 
     addMember(m_Label7, QStringLiteral("Label7"), new ScaleableLabel(c));
     designLabel(m_Label7, 436, 94, 40, 20, QStringLiteral("Home"));
@@ -440,6 +458,7 @@ void MainWindow::_CreateControls2()
     addMember(m_T0SetPoint, QStringLiteral("T0SetPoint"), new scaleableComboBox(c));
     designSetPoint(m_T0SetPoint, 738, 321, { "0", "220", "240" });
     hideAndDisable(m_T0SetPoint);
+    connect(m_T0SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T0SetPoint_TextChanged);
 
     addMember(m_T0Current, QStringLiteral("T0Current"), new ScaleableLabel(c));
     designLabel(m_T0Current, 738, 297, 144, 20, QStringLiteral("Extruder now _ °C"));
@@ -452,6 +471,7 @@ void MainWindow::_CreateControls2()
     addMember(m_BedSetPoint, QStringLiteral("BedSetPoint"), new scaleableComboBox(c));
     designSetPoint(m_BedSetPoint, 738, 264, { "0", "70", "110" });
     hideAndDisable(m_BedSetPoint);
+    connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::BedSetPoint_TextChanged);
 
     addMember(m_BedCurrent, QStringLiteral("BedCurrent"), new ScaleableLabel(c));
     designLabel(m_BedCurrent, 738, 240, 134, 20, QStringLiteral("Platform now _°C"));

@@ -1,9 +1,9 @@
 // The main window's menu items and their handlers.
 #include "link/Globals.h"
-#include "ui/main/App.h"
+#include "ui/kit/MenuRouter.h"
+#include "ui/kit/WindowTextSize.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
-#include "ui/kit/MenuRouter.h"
 
 // --- Menu items ----------------------------------------------------------------
 
@@ -125,22 +125,19 @@ bool MainWindow::_Disconnect_Action(int index)
 
 bool MainWindow::_FontAdjustmentDecrease_Action()
 {
-    App::AppTargetTextSize -= 1;
-    App::scaleAll(*this);
+    kit::decreaseTextSize(*this);
     return true;
 }
 
 bool MainWindow::_FontAdjustmentDefault_Action()
 {
-    App::AppTargetTextSize = 12;
-    App::scaleAll(*this);
+    kit::defaultTextSize(*this);
     return true;
 }
 
 bool MainWindow::_FontAdjustmentIncrease_Action()
 {
-    App::AppTargetTextSize += 1;
-    App::scaleAll(*this);
+    kit::increaseTextSize(*this);
     return true;
 }
 

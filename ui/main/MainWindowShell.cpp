@@ -1,10 +1,12 @@
 #include "ui/main/MainWindowShell.h"
 
+#include "procedures/onescreen/OneScreen.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/StepDriver.h"
 
 MainWindowShell::MainWindowShell(MainWindow& window)
     : m_window(window)
@@ -28,7 +30,8 @@ void MainWindowShell::setBackVisible(bool visible)
 
 bool MainWindowShell::isBackVisible() const
 {
-    return !m_window.BackButton()->isHidden();
+    // The button's own flag: on the other tabs Qt hides it with its tab.
+    return m_window.BackButton()->isDesignVisible();
 }
 
 void MainWindowShell::selectMainTab(int index)
@@ -53,10 +56,15 @@ int MainWindowShell::stepPage() const
 
 void MainWindowShell::showStep()
 {
-    // The step pages are stand-ins so far: there is no step to show.
+    StepDriver(m_window).showStep();
 }
 
 void MainWindowShell::showConnectionWindow()
 {
     ConnectionWindow::instance().ShowModal();
+}
+
+void MainWindowShell::enableOneScreenButton()
+{
+    m_window.OneScreen1()->PushButton1()->setEnabled(true);
 }

@@ -4,8 +4,8 @@
 
 class MainWindow;
 
-// The main window as the pages' shell: Next and Back, the main tabs and the
-// Get Started step page panel.
+// The main window as the pages' shell: Next and Back, the main tabs, the
+// Get Started step page panel and the one-screen page's main button.
 class MainWindowShell final : public Shell {
 public:
     explicit MainWindowShell(MainWindow& window);
@@ -20,6 +20,7 @@ public:
     int stepPage() const override;
     void showStep() override;
     void showConnectionWindow() override;
+    void enableOneScreenButton() override;
 
 private:
     MainWindow& m_window;

@@ -16,6 +16,7 @@ public:
     int stepPage() const override { return 0; }
     void showStep() override { }
     void showConnectionWindow() override;
+    void enableOneScreenButton() override { }
 };
 
 void NoShell::showConnectionWindow()

@@ -34,6 +34,10 @@ public:
     // it is up already, it only comes to the front.
     virtual void showConnectionWindow() = 0;
 
+    // Enables the one-screen page's main button; every bed-motion panel,
+    // wherever it is hosted, asks for it after each click.
+    virtual void enableOneScreenButton() = 0;
+
     // The installed shell; one that does nothing until one is installed.
     static Shell& instance();
     // The main window installs itself at start; nullptr goes back to none.
