@@ -142,24 +142,30 @@ void attemptConnection()
     }
 }
 
-void connectToPort(int index)
+void connectToPort(int index, bool logIndex)
 {
     PrinterLink& link = PrinterLink::instance();
     SerialPort& port = link.Serial1();
     const QList<platform::SerialPortEntry> ports = platform::serialPorts();
-    if (index < 0 || index >= ports.size())
+    if (index < 0)
         return;
+    // The list on screen may be older than the system's: a device unplugged
+    // since then leaves a row with no port behind it.
+    const bool listed = index < ports.size();
 
-    // A scan waiting on another port ends here; opening closes that port.
+    // A scan waiting on another port ends here; opening closes that port, as
+    // it closes a manual attempt still waiting for "start".
     link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
 
     port.setDTR(true);
-    port.setPort(ports.at(index).name, ports.at(index).systemLocation);
-    platform::debugLog(platform::numberText(index));
+    if (listed)
+        port.setPort(ports.at(index).name, ports.at(index).systemLocation);
+    if (logIndex)
+        platform::debugLog(platform::numberText(index));
     port.setBaudRate(printerBaudRate);
-    if (!port.open()) {
-        link.showMessage(
-            QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));
+    if (!listed || !port.open()) {
+        const int code = listed ? port.lastErrorCode() : int(QSerialPort::DeviceNotFoundError);
+        link.showMessage(QStringLiteral("Couldn't open the device: ") + platform::numberText(code));
         setFlagCommPortReady(false);
         port.setDTR(false);
         return;

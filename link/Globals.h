@@ -19,10 +19,12 @@ extern int PortConnected;
 void autoConnect();
 void attemptConnection();
 
-// The connection window's Connect (or a double-click on a row): opens the
-// port of that index in platform::serialPorts() and waits 10 s for its
-// start-up line. An index outside the list does nothing.
-void connectToPort(int index);
+// The connection window's Connect, or a double-click on a row (which does
+// not log the row index): opens the port of that index in
+// platform::serialPorts() and waits 10 s for its start-up line. A row whose
+// port has gone since the list was read fails as a port that won't open
+// does; a negative index (no row) does nothing.
+void connectToPort(int index, bool logIndex = true);
 // The connection window's Disconnect; only while connected.
 void disconnectPort();
 

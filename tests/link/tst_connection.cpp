@@ -56,7 +56,9 @@ private slots:
     void manualConnectionInAFreshRunSaysConnected();
     void manualConnectionAfterAScanNamesTheOpenPort();
     void manualOpenFailureDisconnects();
-    void manualConnectionOutsideThePortListDoesNothing();
+    void manualConnectionWithoutARowDoesNothing();
+    void manualConnectionOnAVanishedPortFails();
+    void secondManualConnectionClosesTheFirstAttempt();
     void manualConnectionEndsAWaitingScan();
     void scanClosesAManualAttemptStillWaiting();
 
@@ -311,17 +313,57 @@ void TestConnection::manualOpenFailureDisconnects()
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
 }
 
-void TestConnection::manualConnectionOutsideThePortListDoesNothing()
+void TestConnection::manualConnectionWithoutARowDoesNothing()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
 
-    Globals::connectToPort(1);
     Globals::connectToPort(-1);
+    Globals::connectToPort(-1, false);
 
     QVERIFY(f->recorder.debugLines.isEmpty());
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(f->view.calls.isEmpty());
     QVERIFY(!f->link().Serial1().isOpen());
+}
+
+void TestConnection::manualConnectionOnAVanishedPortFails()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+
+    // A row the list showed before the second device went away.
+    Globals::connectToPort(1, false);
+
+    const QString code = platform::numberText(int(QSerialPort::DeviceNotFoundError));
+    QCOMPARE(f->recorder.messages, QStringList { "Couldn't open the device: " + code });
+    QVERIFY(f->recorder.debugLines.isEmpty());
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QVERIFY(f->view.calls.contains("reset OneScreen"));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QVERIFY(!sim.isPortOpen());
+}
+
+void TestConnection::secondManualConnectionClosesTheFirstAttempt()
+{
+    SimulatedPrinter& silent = addPrinter(false);
+    SimulatedPrinter& chosen = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "ttyS-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
+    Globals::connectToPort(0);
+    QTRY_VERIFY(silent.isPortOpen());
+
+    Globals::connectToPort(1, false);
+
+    QCOMPARE(f->recorder.debugLines, QStringList { "0" });
+    QCOMPARE(f->link().Serial1().systemLocation(), chosen.path());
+    QVERIFY(f->link().Serial1().isOpen());
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    QTRY_VERIFY(!silent.isPortOpen());
+    QVERIFY(awaitStart());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
 }
 
 void TestConnection::manualConnectionEndsAWaitingScan()

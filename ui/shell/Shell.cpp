@@ -15,11 +15,15 @@ public:
     void setStepPage(int) override { }
     int stepPage() const override { return 0; }
     void showStep() override { }
-    void showConnectionWindow() override { }
+    void showConnectionWindow() override;
     void enableOneScreenButton() override { }
 };
 
 void NoShell::setNextEnabled(bool)
+{
+}
+
+void NoShell::showConnectionWindow()
 {
 }
 
