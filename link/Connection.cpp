@@ -23,6 +23,15 @@ bool mayBeThePrinter(const QString& name)
         ;
 }
 
+// A listing cut off before its "End file list" (cable pulled, printer reset)
+// ends with the port it came on; while it runs, "start" does not count as
+// the printer booting, so a listing left running would refuse every later
+// connection.
+void endFileListing()
+{
+    ReceivingFiles = false;
+}
+
 void runConnectionSteps()
 {
     PrinterLink& link = PrinterLink::instance();
@@ -67,6 +76,7 @@ void runDisconnectionSteps()
     link.TimeoutTimer().setMode(platform::Timer::Mode::Off);
     link.TimeoutTimer().setPeriod(10000);
     link.Serial1().close();
+    endFileListing();
     view.refreshStatusIndicator();
     link.Serial1().setDTR(false);
     // Runs while the flag is already False, so the reset sends nothing.
@@ -127,6 +137,7 @@ void attemptConnection()
             port.setBaudRate(printerBaudRate);
             platform::debugLog(platform::numberText(PortBeingTried) + QStringLiteral(" - portbeingtried"));
             platform::debugLog(entry.name);
+            endFileListing();
             if (port.open()) {
                 // The printer answers with its start-up line when the port
                 // opens; this is how long it is given.
@@ -157,6 +168,7 @@ void connectToPort(int index)
     port.setPort(ports.at(index).name, ports.at(index).systemLocation);
     platform::debugLog(platform::numberText(index));
     port.setBaudRate(printerBaudRate);
+    endFileListing();
     if (!port.open()) {
         link.showMessage(
             QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));

@@ -73,6 +73,8 @@ private slots:
     void fileDisconnectLeavesNextDisabled_data();
     void fileDisconnectLeavesNextDisabled();
     void disconnectButtonOnlyWhileConnected();
+    void interruptedListingLetsTheNextPrinterConnect_data();
+    void interruptedListingLetsTheNextPrinterConnect();
 
 private:
     SimulatedPrinter& addPrinter(bool answers);
@@ -663,6 +665,63 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
     QVERIFY(f->view.isItemEnabled(Item::NextButton));
+}
+
+void TestConnection::interruptedListingLetsTheNextPrinterConnect_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("scan");
+    QTest::newRow("File > Disconnect") << "menu" << false;
+    QTest::newRow("reply time-out") << "timeout" << false;
+    QTest::newRow("connection window's Disconnect") << "button" << false;
+    QTest::newRow("never connected, manual open") << "unconnected" << false;
+    QTest::newRow("never connected, scan") << "unconnected" << true;
+}
+
+// A listing cut off before its end (cable pulled, printer reset) must not
+// outlive the connection it came on: a listing in progress does not take
+// "start" as a connection.
+void TestConnection::interruptedListingLetsTheNextPrinterConnect()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, scan);
+    connectToOnePrinter();
+    SimulatedPrinter& sim = *printers.back();
+    sim.sendRaw("Begin file list\nCUBE.GCO 12345\n");
+    QTRY_VERIFY(Globals::ReceivingFiles);
+    QCOMPARE(f->view.fileRows, QStringList { "CUBE.GCO" });
+
+    if (how == QLatin1String("menu")) {
+        QVERIFY(Globals::Disconnect_Action());
+    } else if (how == QLatin1String("timeout")) {
+        QVERIFY(Globals::serialWrite(QStringLiteral("M20\n"), 45));
+        sim.setSilent(true);
+        QVERIFY(f->link().TimeoutTimer().fire());
+        sim.setSilent(false);
+    } else if (how == QLatin1String("button")) {
+        Globals::disconnectPort();
+    } else {
+        // Nothing ran the disconnection steps: only the next open can end
+        // the listing.
+        f->link().Serial1().close();
+        Globals::mflagCommPortReady = false;
+    }
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+    QTRY_VERIFY(!sim.isPortOpen());
+    f->recorder.clear();
+
+    if (scan)
+        Globals::autoConnect();
+    else
+        Globals::connectToPort(0);
+
+    QVERIFY(awaitStart());
+    QVERIFY(Globals::flagCommPortReady());
+    QCOMPARE(f->recorder.messages,
+        QStringList {
+            scan ? QStringLiteral("Connected to Port: usbmodem-sim !") : QStringLiteral("Connected!") });
+    QVERIFY(!Globals::ReceivingFiles);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)
