@@ -211,6 +211,9 @@ void TimeoutTimer_Action()
 bool Disconnect_Action()
 {
     PrinterLink& link = PrinterLink::instance();
+    // A scan waiting on a port would open the next one when its time runs
+    // out; whoever chose Disconnect wants no printer.
+    link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
     link.Serial1().close();
     setFlagCommPortReady(false);
     link.Serial1().setDTR(false);

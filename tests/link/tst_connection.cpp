@@ -73,6 +73,7 @@ private slots:
     void fileDisconnectLeavesNextDisabled_data();
     void fileDisconnectLeavesNextDisabled();
     void disconnectButtonOnlyWhileConnected();
+    void fileDisconnectEndsAScan();
     void interruptedListingLetsTheNextPrinterConnect_data();
     void interruptedListingLetsTheNextPrinterConnect();
 
@@ -665,6 +666,33 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
     QVERIFY(f->view.isItemEnabled(Item::NextButton));
+}
+
+// Whoever chose Disconnect must not be connected again by a scan still
+// waiting on a port.
+void TestConnection::fileDisconnectEndsAScan()
+{
+    SimulatedPrinter& first = addPrinter(false);
+    SimulatedPrinter& second = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-first", first.path() }, { "usbmodem-second", second.path() } });
+    Globals::autoConnect();
+    QTRY_VERIFY(first.isPortOpen());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    f->recorder.clear();
+
+    QVERIFY(Globals::Disconnect_Action());
+
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QVERIFY(!f->link().AutoConnectionTimer().fire());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QTRY_VERIFY(!first.isPortOpen());
+    QTest::qWait(50);
+    QVERIFY(!second.isPortOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
 }
 
 void TestConnection::interruptedListingLetsTheNextPrinterConnect_data()
