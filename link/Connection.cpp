@@ -191,6 +191,22 @@ void disconnectPort()
     link.view().resetOneScreen();
 }
 
+void Serial1_DeviceLost()
+{
+    PrinterLink& link = PrinterLink::instance();
+    // A port still waiting for its start-up line is only closed, so that
+    // the dead line is read no more; the scan's timer or the reply time-out
+    // gives it up as it would a silent one.
+    if (!flagCommPortReady()) {
+        link.Serial1().close();
+        return;
+    }
+    platform::debugLog(platform::numberText(link.Serial1().lastErrorCode()));
+    setFlagCommPortReady(false);
+    link.view().refreshStatusIndicator();
+    link.showMessage(QStringLiteral("Connection Failed - Write Error!"));
+}
+
 void AutoConnectionTimer_Action()
 {
     platform::debugLog(QStringLiteral("AutoConnectionTimer Fired!"));

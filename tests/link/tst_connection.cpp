@@ -3,6 +3,7 @@
 #include "support/LinkTestSupport.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
 #include <functional>
@@ -74,6 +75,8 @@ private slots:
     void fileDisconnectLeavesNextDisabled();
     void disconnectButtonOnlyWhileConnected();
     void fileDisconnectEndsAScan();
+    void deviceThatVanishesDisconnectsAtOnce();
+    void deviceThatVanishesDuringAScanIsPassedOver();
     void interruptedListingLetsTheNextPrinterConnect_data();
     void interruptedListingLetsTheNextPrinterConnect();
 
@@ -693,6 +696,61 @@ void TestConnection::fileDisconnectEndsAScan()
     QVERIFY(f->recorder.messages.isEmpty());
     QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+}
+
+// A pulled cable shows at once, not only when the next command fails.
+void TestConnection::deviceThatVanishesDisconnectsAtOnce()
+{
+    connectToOnePrinter();
+    // Nothing is sent meanwhile that could find the device gone instead.
+    f->link().MonitorTimer().setMode(Mode::Off);
+    bool readyWhileShown = true;
+    bool openWhileShown = true;
+    f->recorder.onMessage = [&](const QString&) {
+        readyWhileShown = Globals::flagCommPortReady();
+        openWhileShown = f->link().Serial1().isOpen();
+    };
+    QElapsedTimer clock;
+    clock.start();
+
+    printers.back()->hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f->recorder.messages.isEmpty(), 1000);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Write Error!" });
+    QVERIFY(!readyWhileShown);
+    QVERIFY(!openWhileShown);
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+    QVERIFY(f->view.calls.contains("reset OneScreen"));
+    // The code the port gave, as a failed write would log it: a hung-up
+    // pseudo-terminal reads as a read error, a vanished device node as a
+    // resource error.
+    const QStringList codes { platform::numberText(int(QSerialPort::ReadError)),
+        platform::numberText(int(QSerialPort::ResourceError)) };
+    QCOMPARE(f->recorder.debugLines.size(), 1);
+    QVERIFY2(codes.contains(f->recorder.debugLines.first()), qPrintable(f->recorder.debugLines.first()));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QTest::qWait(50);
+    QCOMPARE(f->recorder.messages.size(), 1);
+}
+
+void TestConnection::deviceThatVanishesDuringAScanIsPassedOver()
+{
+    SimulatedPrinter& sim = addPrinter(false);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::autoConnect();
+    QVERIFY(f->link().Serial1().isOpen());
+    f->recorder.clear();
+
+    sim.hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f->link().Serial1().isOpen(), 1000);
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QVERIFY(f->link().AutoConnectionTimer().fire());
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
 }
 
 void TestConnection::interruptedListingLetsTheNextPrinterConnect_data()

@@ -405,8 +405,9 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
 void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 {
     connectToSimulator();
+    // No event loop runs before the move, so the port has not yet reported
+    // the hang-up itself: the first write finds it.
     sim->hangUp();
-    QTest::qWait(50);
     QElapsedTimer clock;
     clock.start();
 
@@ -436,8 +437,8 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 void TestWritePath::writeErrorDisconnectsBeforeItsMessage()
 {
     connectToSimulator();
+    // The write, not the port's own report, finds the hang-up.
     sim->hangUp();
-    QTest::qWait(50);
     f->view.calls.clear();
     bool readyWhileShown = true;
     bool openWhileShown = true;
