@@ -17,9 +17,12 @@
 #include "ui/kit/scaleableTextField.h"
 #include "ui/kit/scaleableWindow.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -97,6 +100,7 @@ private slots:
     void popupMenuStartsWithNoRowChosen();
     void textAreaAppendsAsIs();
     void tabPanelChangesOnCodeSelection();
+    void tabPanelIgnoresTheWheel();
     void labelReportsMouseDown();
 };
 
@@ -330,6 +334,40 @@ void ControlsTest::tabPanelChangesOnCodeSelection()
     QCOMPARE(tabs.value(), 1);
     tabs.setValue(1);
     QCOMPARE(change.count(), 1);
+}
+
+// Scrolling over the tabs must not switch them: a tab change may open a
+// window or send a command.
+void ControlsTest::tabPanelIgnoresTheWheel()
+{
+    auto window = makeWindow(720, 540);
+    auto* tabs = new scaleableTabPanel(window->content());
+    tabs->setGeometry(20, 20, 680, 468);
+    tabs->appendTab(QStringLiteral("Get Started"));
+    tabs->appendTab(QStringLiteral("Print"));
+    tabs->appendTab(QStringLiteral("Advanced"));
+    tabs->setValue(1);
+    QVERIFY(openWindow(*window));
+    QSignalSpy change(tabs, &scaleableTabPanel::Change);
+    QTabBar* bar = tabs->tabBar();
+
+    for (int delta : { -120, 120, -120, 120 }) {
+        for (QWidget* target : { static_cast<QWidget*>(bar), static_cast<QWidget*>(tabs) }) {
+            const QPointF at = target == bar ? QPointF(bar->tabRect(1).center()) : QPointF(300, 200);
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+    }
+
+    QCOMPARE(tabs->value(), 1);
+    QCOMPARE(change.count(), 0);
+    // Clicks and keys still change the tab.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(tabs->value(), 2);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(tabs->value(), 1);
+    QCOMPARE(change.count(), 2);
 }
 
 void ControlsTest::labelReportsMouseDown()
