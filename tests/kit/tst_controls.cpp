@@ -6,8 +6,10 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleableContainerControl.h"
 #include "ui/kit/scaleableGroupBox.h"
 #include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleablePopupMenu.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableRadioButton.h"
@@ -101,6 +103,8 @@ private slots:
     void textAreaAppendsAsIs();
     void tabPanelChangesOnCodeSelection();
     void tabPanelIgnoresTheWheel();
+    void returnPressesTheDefaultButton_data();
+    void returnPressesTheDefaultButton();
     void labelReportsMouseDown();
 };
 
@@ -368,6 +372,70 @@ void ControlsTest::tabPanelIgnoresTheWheel()
     QTest::keyClick(bar, Qt::Key_Left);
     QCOMPARE(tabs->value(), 1);
     QCOMPARE(change.count(), 2);
+}
+
+void ControlsTest::returnPressesTheDefaultButton_data()
+{
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<bool>("pageHasDefault");
+    QTest::addColumn<bool>("pageShown");
+    QTest::addColumn<bool>("pageDefaultEnabled");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("the window's default") << true << false << true << true << "next";
+    QTest::newRow("the window's default, disabled") << false << false << true << true << "";
+    QTest::newRow("the page's own default wins") << true << true << true << true << "page";
+    QTest::newRow("the page's own, while Next is disabled") << false << true << true << true << "page";
+    QTest::newRow("a page that is not shown") << true << true << false << true << "next";
+    QTest::newRow("the page's own, disabled") << true << true << true << false << "next";
+}
+
+// Outside dialogs Qt presses no default button on Return; the window does.
+void ControlsTest::returnPressesTheDefaultButton()
+{
+    QFETCH(bool, nextEnabled);
+    QFETCH(bool, pageHasDefault);
+    QFETCH(bool, pageShown);
+    QFETCH(bool, pageDefaultEnabled);
+    QFETCH(QString, pressed);
+    auto window = makeWindow(720, 540);
+    auto* next = new ScaleablePushButton(window->content());
+    next->setGeometry(580, 448, 100, 20);
+    next->setDefault(true);
+    next->setEnabled(nextEnabled);
+    // A hidden default button never counts.
+    auto* hidden = new ScaleablePushButton(window->content());
+    hidden->setGeometry(589, 8, 111, 22);
+    hidden->setDefault(true);
+    hidden->setVisible(false);
+    auto* panel = new scaleablePagePanel(window->content());
+    panel->setGeometry(186, 48, 510, 400);
+    panel->setPageCount(2);
+    auto* page = new scaleableContainerControl(window->content());
+    page->setGeometry(186, 48, 510, 400);
+    page->setHost(panel, 0);
+    auto* field = new scaleableTextField(page);
+    field->setGeometry(10, 10, 100, 22);
+    auto* own = new ScaleablePushButton(page);
+    own->setGeometry(10, 50, 100, 20);
+    own->setDefault(pageHasDefault);
+    own->setEnabled(pageDefaultEnabled);
+    auto* back = new ScaleablePushButton(window->content());
+    back->setGeometry(468, 448, 100, 20);
+    panel->setValue(pageShown ? 0 : 1);
+    QVERIFY(openWindow(*window));
+    QSignalSpy nextClicked(next, &QPushButton::clicked);
+    QSignalSpy ownClicked(own, &QPushButton::clicked);
+    QSignalSpy hiddenClicked(hidden, &QPushButton::clicked);
+
+    // From a text field, from a plain button, and with no focus at all.
+    QWidget* focus = pageShown ? static_cast<QWidget*>(field) : back;
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+
+    QCOMPARE(nextClicked.count(), pressed == QLatin1String("next") ? 3 : 0);
+    QCOMPARE(ownClicked.count(), pressed == QLatin1String("page") ? 3 : 0);
+    QCOMPARE(hiddenClicked.count(), 0);
 }
 
 void ControlsTest::labelReportsMouseDown()

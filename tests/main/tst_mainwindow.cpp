@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -173,6 +174,7 @@ private slots:
     void jogStepFollowsTheSegment_data();
     void jogStepFollowsTheSegment();
     void yesBoxOpensNext();
+    void returnOnTheWelcomePageClicksNext();
     void bedDisplayShowsTheBedValues_data();
     void bedDisplayShowsTheBedValues();
     void refreshReachesEveryTemperatureWidgetButTheContainer();
@@ -416,6 +418,26 @@ void MainWindowTest::yesBoxOpensNext()
     QTest::mouseClick(yes, Qt::LeftButton);
     QVERIFY(!m_window->NextButton()->isEnabled());
     QVERIFY(!Globals::gHasClickedYes);
+}
+
+// Next is the window's default button: Return on the welcome page presses it
+// once "Yes" has opened the way on.
+void MainWindowTest::returnOnTheWelcomePageClicksNext()
+{
+    scaleableCheckBox* yes = m_window->UIStep1()->ReadManual();
+    QSignalSpy clicked(m_window->NextButton(), &QPushButton::clicked);
+
+    QTest::keyClick(yes, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QVERIFY(yes->isChecked());
+    QTest::keyClick(yes, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QTest::keyClick(yes, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
 }
 
 void MainWindowTest::bedDisplayShowsTheBedValues_data()
