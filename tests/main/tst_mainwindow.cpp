@@ -15,8 +15,10 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleableGroupBox.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -34,10 +36,12 @@
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/StatusContainer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -168,6 +172,7 @@ private slots:
     void membersAreOfTheirClasses();
     void startState();
     void startStateOfTheAdvancedTab();
+    void tabKeyWalksTheAdvancedGroupsInTheirOrder();
     void buildingSendsNothingAndStartsNothing();
     void windowKeepsItsMinimumSize();
     void enlargedMembersKeepProportionsAndHiddenStayHidden();
@@ -327,6 +332,57 @@ void MainWindowTest::startStateOfTheAdvancedTab()
              window.T1Label(), window.Quon(), window.PushButton1(), window.T0Label(), window.T0SetPoint(),
              window.T0Current(), window.BedLabel(), window.BedSetPoint(), window.BedCurrent() })
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+}
+
+// The group a control of the Advanced tab lies in, by its caption; empty for
+// a control outside the four groups.
+static QString advancedGroupOf(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
+        for (kit::ScaleableObject* host = object ? object->host() : nullptr; host; host = host->host()) {
+            if (auto* group = dynamic_cast<scaleableGroupBox*>(host))
+                return group->title();
+        }
+    }
+    return QString();
+}
+
+void MainWindowTest::tabKeyWalksTheAdvancedGroupsInTheirOrder()
+{
+    m_window->MainTabs()->setValue(2);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTabBar* tabBar = m_window->MainTabs()->tabBar();
+    tabBar->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), tabBar);
+
+    QStringList groups;
+    QList<QWidget*> visited;
+    for (int press = 0; press < 100; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == tabBar || visited.contains(focus))
+            break;
+        visited.append(focus);
+        const QString group = advancedGroupOf(focus);
+        if (!group.isEmpty() && (groups.isEmpty() || groups.last() != group))
+            groups.append(group);
+    }
+
+    QCOMPARE(
+        groups, (QStringList { "Position Control", "Temperature Control", "Filament Control", "Utilities" }));
+    // Inside a group the keys follow the design too: the jog arrows before
+    // the home buttons, Retract before Extrude before the two fields.
+    const auto at = [&](QWidget* widget) { return visited.indexOf(widget); };
+    QVERIFY(at(m_window->MoveLeft()) >= 0);
+    QVERIFY(at(m_window->MoveLeft()) < at(m_window->MoveRight()));
+    QVERIFY(at(m_window->MoveBack()) < at(m_window->HomeAll()));
+    QVERIFY(at(m_window->HomeAll()) < at(m_window->HomeX()));
+    QVERIFY(at(m_window->RetractButton()) < at(m_window->ExtrudeButton()));
+    QVERIFY(at(m_window->ExtrudeButton()) < at(m_window->ExtruderManualDistance()));
+    QVERIFY(at(m_window->ExtruderManualDistance()) < at(m_window->ExtruderManualSpeed()));
+    QVERIFY(at(m_window->CommButton()) < at(m_window->StopButton()));
 }
 
 void MainWindowTest::buildingSendsNothingAndStartsNothing()
