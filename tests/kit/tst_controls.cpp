@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHash>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -95,8 +97,8 @@ private slots:
     void segmentsShareTheWidthEvenly();
     void noSegmentsStillFits();
     void segmentClickSelectsAndActs();
-    void progressBarKeepsWhatItIsGiven_data();
-    void progressBarKeepsWhatItIsGiven();
+    void progressBarDrawsItsValueInItsRange_data();
+    void progressBarDrawsItsValueInItsRange();
     void comboBoxStartsWithNoRowChosen();
     void comboBoxKeepsWhatIsTyped();
     void popupMenuStartsWithNoRowChosen();
@@ -244,32 +246,57 @@ void ControlsTest::segmentClickSelectsAndActs()
     QVERIFY(!control->isSegmentSelected(1));
 }
 
-void ControlsTest::progressBarKeepsWhatItIsGiven_data()
+void ControlsTest::progressBarDrawsItsValueInItsRange_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("no target yet") << 0 << 0;
-    QTest::newRow("above the maximum") << 250 << 70;
-    QTest::newRow("inside") << 35 << 70;
-    QTest::newRow("below zero") << -5 << 70;
+    QTest::addColumn<QString>("drawnAs");
+    QTest::newRow("no target yet: empty, never busy") << 0 << 0 << "empty";
+    QTest::newRow("a value with no maximum") << 45 << 0 << "empty";
+    QTest::newRow("a maximum below zero") << 45 << -5 << "empty";
+    QTest::newRow("above the maximum: full") << 250 << 70 << "full";
+    QTest::newRow("below zero: empty") << -5 << 70 << "empty";
+    QTest::newRow("at the maximum") << 70 << 70 << "full";
+    QTest::newRow("half way") << 35 << 70 << "half";
 }
 
-void ControlsTest::progressBarKeepsWhatItIsGiven()
+// What the bar draws, compared with bars drawn from plain values.
+void ControlsTest::progressBarDrawsItsValueInItsRange()
 {
     QFETCH(int, value);
     QFETCH(int, maximum);
+    QFETCH(QString, drawnAs);
     auto window = makeWindow(720, 540);
-    auto* bar = new scaleableProgressBar(window->content());
-    bar->setGeometry(10, 10, 200, 16);
+    const auto bar = [&](int top, int barValue, int barMaximum) {
+        auto* created = new scaleableProgressBar(window->content());
+        created->setGeometry(10, top, 200, 16);
+        created->setMaximum(barMaximum);
+        created->setValue(barValue);
+        return created;
+    };
+    auto* tested = bar(10, 0, 100);
+    const QHash<QString, scaleableProgressBar*> references {
+        { "empty", bar(40, 0, 70) },
+        { "half", bar(70, 35, 70) },
+        { "full", bar(100, 70, 70) },
+    };
     QVERIFY(openWindow(*window));
+    const auto picture = [](QWidget* widget) { return widget->grab().toImage(); };
+    // The references themselves differ, or the comparison says nothing.
+    QVERIFY(picture(references["empty"]) != picture(references["half"]));
+    QVERIFY(picture(references["half"]) != picture(references["full"]));
 
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
-    bar->setMaximum(maximum);
-    bar->setValue(value);
-    bar->repaint();
+    tested->setMaximum(maximum);
+    tested->setValue(value);
+    const QImage drawn = picture(tested);
+    QTest::qWait(50);
+    const QImage drawnLater = picture(tested);
     qInstallMessageHandler(previous);
-    QCOMPARE(bar->value(), value);
-    QCOMPARE(bar->maximum(), maximum);
+
+    QCOMPARE(drawn, picture(references[drawnAs]));
+    // No busy animation either.
+    QCOMPARE(drawnLater, drawn);
     QCOMPARE(warnings, QStringList());
 }
 
