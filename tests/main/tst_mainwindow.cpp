@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -179,7 +180,7 @@ private slots:
     void jogStepFollowsTheSegment_data();
     void jogStepFollowsTheSegment();
     void yesBoxOpensNext();
-    void returnOnTheWelcomePageClicksNext();
+    void returnOnTheWelcomePageMovesToStep2();
     void bedDisplayShowsTheBedValues_data();
     void bedDisplayShowsTheBedValues();
     void refreshReachesEveryTemperatureWidgetButTheContainer();
@@ -477,23 +478,32 @@ void MainWindowTest::yesBoxOpensNext()
 }
 
 // Next is the window's default button: Return on the welcome page presses it
-// once "Yes" has opened the way on.
-void MainWindowTest::returnOnTheWelcomePageClicksNext()
+// once "Yes" has opened the way on, and the flow moves to step 2.
+void MainWindowTest::returnOnTheWelcomePageMovesToStep2()
 {
     scaleableCheckBox* yes = m_window->UIStep1()->ReadManual();
+    const auto backToTheWelcomePage = qScopeGuard([&] {
+        yes->setChecked(false);
+        Globals::resetShellState();
+        Globals::gShowStep();
+        m_window->NextButton()->setEnabled(false);
+    });
     QSignalSpy clicked(m_window->NextButton(), &QPushButton::clicked);
+    QCOMPARE(Globals::gStep, 1);
 
     QTest::keyClick(yes, Qt::Key_Return);
     QCOMPARE(clicked.count(), 0);
+    QCOMPARE(Globals::gStep, 1);
 
     QTest::mouseClick(yes, Qt::LeftButton);
     QVERIFY(yes->isChecked());
     QTest::keyClick(yes, Qt::Key_Return);
-    QCOMPARE(clicked.count(), 1);
 
-    QTest::mouseClick(yes, Qt::LeftButton);
-    QTest::keyClick(yes, Qt::Key_Return);
     QCOMPARE(clicked.count(), 1);
+    QCOMPARE(Globals::gStep, 2);
+    QCOMPARE(m_window->PagePanel1()->value(), 3);
+    QVERIFY(m_window->UIStep2()->isVisible());
+    QVERIFY(!yes->isVisible());
 }
 
 void MainWindowTest::bedDisplayShowsTheBedValues_data()
