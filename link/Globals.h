@@ -37,6 +37,10 @@ void sendMove(const QString& axis, const QString& distance, int feed);
 
 // --- Handlers the main window binds to its members --------------------------
 void Serial1_DataAvailable();
+// The port's device went away (a pulled USB cable): while connected, the
+// disconnection steps and the write error's message, as a write that
+// fails would give them; before that, the port is closed.
+void Serial1_DeviceLost();
 void MonitorTimer_Action();
 void TimeoutTimer_Action();
 void AutoConnectionTimer_Action();
