@@ -12,6 +12,7 @@
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/PicturePart.h"
 
 #include <QIcon>
 #include <QToolButton>
@@ -211,5 +212,5 @@ void ContainerControl7Feeler::MoveUp100th_Action()
 
 void ContainerControl7Feeler::StartingHeightCanvas_Paint(QPainter& g)
 {
-    drawFeelerPicture(m_StartingHeightCanvas, g, QLatin1String(StartingHeightImage));
+    drawPicturePart(g, *m_StartingHeightCanvas, QLatin1String(StartingHeightImage), pictureRegion);
 }

@@ -3,15 +3,11 @@
 #include "link/Globals.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
-#include "platform/Pictures.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "ui/kit/scaleableCanvas.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
-
-#include <QPainter>
 
 namespace feeler {
 
@@ -70,15 +66,6 @@ void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool
     panel->setGeometry(place);
     panel->setVisible(true);
     panel->setEnabled(enabled);
-}
-
-void drawFeelerPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName)
-{
-    const QPixmap& picture = platform::picture(fileName);
-    if (picture.isNull())
-        return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawPixmap(QRectF(0, 0, canvas->width(), canvas->height()), picture, QRectF(0, 0, 450, 208));
 }
 
 bool connectedAfterAsking()

@@ -6,11 +6,9 @@
 
 class BedMotionButtons;
 class FourCornerPositionButtons;
-class QPainter;
 class QWidget;
 class ScaleableLabel;
 class ScaleablePushButton;
-class scaleableCanvas;
 
 // What the feeler-gauge levelling pages and the starting-height pages build
 // and do alike: their labels and buttons, the two embedded panels, the
@@ -33,9 +31,9 @@ void embedBedPanel(BedMotionButtons* panel, const QRect& place, bool enabled);
 // so its buttons shrink with it and stay whole and clickable.
 void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool enabled);
 
-// The picture's top-left 450 by 208 pixels, stretched over the whole canvas
-// at its current size. A missing picture draws nothing.
-void drawFeelerPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName);
+// The part of its picture each page's canvas shows, stretched over the
+// whole canvas.
+inline constexpr QRect pictureRegion(0, 0, 450, 208);
 
 // Without a printer a click shows "Not Connected!" and then looks again: a
 // connection made while the box was up lets the click go on.

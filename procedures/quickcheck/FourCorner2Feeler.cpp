@@ -5,8 +5,15 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
+#include "ui/widgets/PicturePart.h"
 
 using namespace feeler;
+
+namespace {
+
+const char* const LevelingPosition1Image = "IMG_2109_cropped.JPG";
+
+} // namespace
 
 FourCorner2Feeler::FourCorner2Feeler(QWidget* parent)
     : scaleableContainerControl(parent)
@@ -48,5 +55,5 @@ FourCorner2Feeler::FourCorner2Feeler(QWidget* parent)
 
 void FourCorner2Feeler::BedLeveling1Canvas_Paint(QPainter& g)
 {
-    drawFeelerPicture(m_BedLeveling1Canvas, g, QStringLiteral("IMG_2109_cropped.JPG"));
+    drawPicturePart(g, *m_BedLeveling1Canvas, QLatin1String(LevelingPosition1Image), pictureRegion);
 }

@@ -5,8 +5,15 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
+#include "ui/widgets/PicturePart.h"
 
 using namespace feeler;
+
+namespace {
+
+const char* const LevelingScrewsImage = "IMG_2119_cropped_annotated.jpg";
+
+} // namespace
 
 FourCorner3Feeler::FourCorner3Feeler(QWidget* parent)
     : scaleableContainerControl(parent)
@@ -50,5 +57,5 @@ FourCorner3Feeler::FourCorner3Feeler(QWidget* parent)
 
 void FourCorner3Feeler::LevelingScrewsCanvas_Paint(QPainter& g)
 {
-    drawFeelerPicture(m_LevelingScrewsCanvas, g, QStringLiteral("IMG_2119_cropped_annotated.jpg"));
+    drawPicturePart(g, *m_LevelingScrewsCanvas, QLatin1String(LevelingScrewsImage), pictureRegion);
 }

@@ -1,5 +1,5 @@
+#include "getstarted/PictureCheck.h"
 #include "link/Globals.h"
-#include "procedures/quickcheck/FeelerPageParts.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
 #include "procedures/quickcheck/FourCorner2Feeler.h"
@@ -9,7 +9,6 @@
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageHost.h"
-#include "support/PictureRegion.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -20,7 +19,6 @@
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
 
-#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -84,7 +82,6 @@ private slots:
 
     void canvasesShowTheTopLeftOfTheirPictures_data();
     void canvasesShowTheTopLeftOfTheirPictures();
-    void missingPictureDrawsNothing();
 
 private:
     bool connect();
@@ -579,10 +576,11 @@ void TestFourCornerPages::positionPlatformRefusedWhilePrintingKeepsThePanelsClos
 void TestFourCornerPages::positionPlatformCutOffByAWriteErrorKeepsThePanelsClosed()
 {
     QVERIFY(connect());
+    // The printer goes away; no event loop runs before the click, so the
+    // first write is what finds it gone.
     sim->hangUp();
-    QTest::qWait(50);
 
-    QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
+    page1->page->PositionButton()->click();
 
     QCOMPARE(f->recorder.messages,
         (QStringList {
@@ -638,46 +636,31 @@ void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures()
     QFETCH(QString, page);
     QFETCH(QString, picture);
     QFETCH(QSize, designSize);
-    const QHash<QString, QPair<scaleableCanvas*, scaleableWindow*>> canvases {
-        { "2", { page2->page->BedLeveling1Canvas(), page2->window.get() } },
-        { "2 taper", { twin2->page->BedLeveling1Canvas(), twin2->window.get() } },
-        { "3", { page3->page->LevelingScrewsCanvas(), page3->window.get() } },
-        { "3 taper", { twin3->page->LevelingScrewsCanvas(), twin3->window.get() } },
+    const QHash<QString, scaleableCanvas*> canvases {
+        { "2", page2->page->BedLeveling1Canvas() },
+        { "2 taper", twin2->page->BedLeveling1Canvas() },
+        { "3", page3->page->LevelingScrewsCanvas() },
+        { "3 taper", twin3->page->LevelingScrewsCanvas() },
     };
-    scaleableCanvas* canvas = canvases.value(page).first;
-    scaleableWindow* window = canvases.value(page).second;
-    QVERIFY(!platform::picture(picture).isNull());
+    scaleableCanvas* canvas = canvases.value(page);
     QCOMPARE(canvas->size(), designSize);
+    // The resource holds at least the part drawn.
+    QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
 
-    for (const QSize windowSize : { QSize(720, 540), QSize(1440, 540), QSize(900, 1000) }) {
-        window->resize(windowSize);
-        QTRY_COMPARE(window->size(), windowSize);
-        const QSize size = canvas->size();
-        const QImage shown = shownImage(canvas);
-        QVERIFY2(picturesLookAlike(shown, stretchedRegion(picture, QRect(0, 0, 450, 208), size)),
-            qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
-        const QRect whole = platform::picture(picture).rect();
-        QVERIFY(!picturesLookAlike(shown, stretchedRegion(picture, whole, size)));
+    {
+        picturecheck::PictureOverride quartered(
+            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        // The size is read at every paint.
+        for (const QSize size : { designSize, QSize(450, 208), QSize(90, 300) }) {
+            canvas->resize(size);
+            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
     }
-}
-
-void TestFourCornerPages::missingPictureDrawsNothing()
-{
-    scaleableCanvas canvas(nullptr);
-    canvas.resize(211, 85);
-    bool painted = false;
-    QObject::connect(&canvas, &scaleableCanvas::Paint, &canvas, [&](QPainter& g) {
-        g.fillRect(canvas.rect(), Qt::white);
-        feeler::drawFeelerPicture(&canvas, g, QStringLiteral("NoSuchPicture.jpg"));
-        painted = true;
-    });
-
-    const QImage shown = shownImage(&canvas);
-
-    QVERIFY(painted);
-    QImage white(shown.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QCOMPARE(shown, white);
+    {
+        picturecheck::PictureOverride missing(picture, QPixmap());
+        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
+    }
 }
 
 QTEST_MAIN(TestFourCornerPages)

@@ -1,10 +1,10 @@
+#include "getstarted/PictureCheck.h"
 #include "link/Globals.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageHost.h"
-#include "support/PictureRegion.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -453,12 +453,12 @@ void TestStartingHeightPages::positioningCutOffByAWriteErrorChangesNothing()
 {
     QVERIFY(connect());
     setPage()->ZEndstopButton()->setEnabled(false);
-    // The printer goes away before the click; the first write fails.
+    // The printer goes away; no event loop runs before the click, so the
+    // first write is what finds it gone.
     sim->hangUp();
-    QTest::qWait(50);
     shell->calls.clear();
 
-    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+    setPage()->PositionButton()->click();
 
     QVERIFY(!Globals::flagCommPortReady());
     QCOMPARE(f->recorder.messages.value(0), QStringLiteral("Connection Failed - Write Error!"));
@@ -521,16 +521,21 @@ void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard()
 void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
 {
     const QString picture = QStringLiteral("IMG_2115_cropped.JPG");
-    QVERIFY(!platform::picture(picture).isNull());
+    QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
     scaleableCanvas* canvas = setPage()->StartingHeightCanvas();
-    for (const QSize windowSize : { QSize(720, 540), QSize(1440, 540) }) {
-        setHost->window->resize(windowSize);
-        QTRY_COMPARE(setHost->window->size(), windowSize);
-        const QSize size = canvas->size();
-        const QImage shown = shownImage(canvas);
-        QVERIFY(picturesLookAlike(shown, stretchedRegion(picture, QRect(0, 0, 450, 208), size)));
-        const QRect whole = platform::picture(picture).rect();
-        QVERIFY(!picturesLookAlike(shown, stretchedRegion(picture, whole, size)));
+    {
+        // At the design size the part is drawn at half its size.
+        picturecheck::PictureOverride quartered(
+            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        for (const QSize size : { QSize(225, 104), QSize(450, 208), QSize(300, 80) }) {
+            canvas->resize(size);
+            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+    {
+        picturecheck::PictureOverride missing(picture, QPixmap());
+        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
     }
 }
 
