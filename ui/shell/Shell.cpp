@@ -15,9 +15,13 @@ public:
     void setStepPage(int) override { }
     int stepPage() const override { return 0; }
     void showStep() override { }
-    void showConnectionWindow() override { }
+    void showConnectionWindow() override;
     void enableOneScreenButton() override { }
 };
+
+void NoShell::showConnectionWindow()
+{
+}
 
 NoShell noShell;
 Shell* installed = nullptr;
