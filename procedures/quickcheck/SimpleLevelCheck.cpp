@@ -9,8 +9,8 @@
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/PicturePart.h"
 
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 
@@ -310,10 +310,7 @@ void SimpleLevelCheck::leaveForFullProcedure()
 
 void SimpleLevelCheck::drawPicture(scaleableCanvas* canvas, QPainter& g, const char* fileName)
 {
-    // The whole picture, stretched to the canvas as it is now.
-    const QPixmap& picture = platform::picture(QLatin1String(fileName));
-    if (picture.isNull())
-        return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawPixmap(QRectF(0, 0, canvas->width(), canvas->height()), picture, QRectF(picture.rect()));
+    // The whole picture, stretched to the canvas.
+    const QString name = QLatin1String(fileName);
+    drawPicturePart(g, *canvas, name, platform::picture(name).rect());
 }

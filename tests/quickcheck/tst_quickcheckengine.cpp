@@ -336,10 +336,10 @@ void TestQuickCheckEngine::clickDuringWhichTheLinkDropsKeepsItsStep()
     QFETCH(QStringList, messages);
     QVERIFY(connect());
     QVERIFY(clickFromStart(done));
-    // The printer goes away: the step's first line fails to go out, the
-    // write path drops the link and refuses the rest.
+    // The printer goes away during the click: no event loop runs before it,
+    // so the step's first line is what finds the port gone. The write path
+    // drops the link and refuses the rest.
     sim->hangUp();
-    QTest::qWait(50);
 
     QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
 

@@ -68,6 +68,7 @@ private slots:
     void picturesAreOurOwnFiles();
     void canvasesDrawTheirPictureWholeAndStretched_data();
     void canvasesDrawTheirPictureWholeAndStretched();
+    void missingPictureDrawsNothing();
     void noLeavesForTheFullProcedure_data();
     void noLeavesForTheFullProcedure();
     void restartWithoutPrinterReturnsToTheStart_data();
@@ -441,6 +442,21 @@ void TestQuickCheckPage::canvasesDrawTheirPictureWholeAndStretched()
     // Any other picture, or this one cropped, would differ much more.
     const QImage cropped = platform::picture(fileName).toImage().copy(QRect(QPoint(0, 0), size));
     QVERIFY(meanDifference(drawn, cropped) > 2 * pictureTolerance);
+}
+
+void TestQuickCheckPage::missingPictureDrawsNothing()
+{
+    SimpleLevelCheck* page = host->page;
+    page->PagePanel1()->setValue(3);
+    platform::setPictureOverride(QStringLiteral("SL2.jpg"), QPixmap());
+    QImage painted(page->SL2Picture()->size(), QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    const QImage before = painted;
+
+    page->SL2Picture()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+    platform::setPictureOverride(QStringLiteral("SL2.jpg"), std::nullopt);
+
+    QCOMPARE(painted, before);
 }
 
 void TestQuickCheckPage::noLeavesForTheFullProcedure_data()
