@@ -467,6 +467,11 @@ void MainWindow::_CreateControls2()
     m_PrintContainer1->setGeometry(20, 53, 680, 425);
     m_PrintContainer1->setVisible(false);
     m_PrintContainer1->setHost(m_MainTabs, 1);
+    // The three pages of the Print tab share one place and hand it on to
+    // each other.
+    m_PrintUI1->setProgressPage(m_PrintUI2);
+    m_PrintUI2->setChooserPage(m_PrintUI1);
+    m_PrintContainer1->setPrintPages(m_PrintUI1, m_PrintUI2);
 
     addMember(m_ContainerControlStatus1, QStringLiteral("ContainerControlStatus1"), new StatusContainer(c));
     m_ContainerControlStatus1->setGeometry(20, 500, 232, 20);

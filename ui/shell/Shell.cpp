@@ -6,7 +6,7 @@ namespace {
 // pages' requests go nowhere.
 class NoShell : public Shell {
 public:
-    void setNextEnabled(bool) override { }
+    void setNextEnabled(bool) override;
     bool isNextEnabled() const override { return false; }
     void setBackVisible(bool) override { }
     bool isBackVisible() const override { return false; }
@@ -18,6 +18,10 @@ public:
     void showConnectionWindow() override;
     void enableOneScreenButton() override { }
 };
+
+void NoShell::setNextEnabled(bool)
+{
+}
 
 void NoShell::showConnectionWindow()
 {
