@@ -1,7 +1,8 @@
 // Draws the application's pictures: the printer seen for each axis, the jog
-// arrows, the two connection status icons, the levelling pictures and the
-// pictures of the Get Started pages. Run it with the folder to write the files
-// into; resources/make-pictures.sh builds and runs it.
+// arrows, the two connection status icons, the levelling pictures, the
+// pictures of the Get Started pages and the finished print's sample. Run it
+// with the folder to write the files into; resources/make-pictures.sh builds
+// and runs it.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -939,6 +940,45 @@ QImage filament2Image()
     return image;
 }
 
+// The sample print of the first test print: a bracelet, a ring printed
+// layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
+QImage braceletSamplePrint()
+{
+    QImage image(616, 522, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient backdrop(0, 0, 0, 522);
+    backdrop.setColorAt(0, QColor(232, 234, 236));
+    backdrop.setColorAt(1, QColor(196, 200, 204));
+    p.fillRect(image.rect(), backdrop);
+
+    // The build surface in perspective.
+    QPolygonF surface;
+    surface << QPointF(70, 150) << QPointF(546, 150) << QPointF(606, 470) << QPointF(10, 470);
+    p.setPen(QPen(frameEdge, 2));
+    p.setBrush(bedTopColor);
+    p.drawPolygon(surface);
+
+    const QPointF centre(308, 330);
+    const qreal rx = 190, ry = 78, wall = 14, layer = 3;
+    const int layers = 24;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 22));
+    p.drawEllipse(centre + QPointF(6, 8), rx + wall, ry + wall * 0.6);
+
+    // Each layer is one ring of filament, a little above the one before;
+    // alternate shades show the layer lines.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < layers; ++i) {
+        const QColor shade = (i % 2) ? printColor : printColor.darker(118);
+        p.setPen(QPen(shade, wall));
+        p.drawEllipse(centre - QPointF(0, i * layer), rx, ry);
+    }
+    p.setPen(QPen(printColor.lighter(135), wall - 4));
+    p.drawEllipse(centre - QPointF(0, layers * layer), rx, ry);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -973,6 +1013,7 @@ int main(int argc, char* argv[])
         { "SDImage.jpg", sdImage(), "JPG" },
         { "USB1Image.jpg", usb1Image(), "JPG" },
         { "USB2Image.jpg", usb2Image(), "JPG" },
+        { "BraceletSamplePrint.jpg", braceletSamplePrint(), "JPG" },
         { "hbp_etch_testing_coloring.png", hotIcon(), "PNG" },
         { "Filament1Image.jpg", filament1Image(), "JPG" },
         { "Filament2Image.jpg", filament2Image(), "JPG" },

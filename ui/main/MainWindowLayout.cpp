@@ -25,6 +25,7 @@
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -48,6 +49,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +125,52 @@ void designNumberField(scaleableTextField* field, int top, const QString& text)
     field->setText(text);
 }
 
+// The group box whose page holds the widget, among the given ones; -1 for
+// none. Group boxes host their controls without being their parents.
+int hostingGroup(QWidget* widget, const QList<scaleableGroupBox*>& groups)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
+        for (kit::ScaleableObject* host = object ? object->host() : nullptr; host; host = host->host()) {
+            const auto* group = dynamic_cast<scaleableGroupBox*>(host);
+            if (group && groups.contains(group))
+                return int(groups.indexOf(group));
+        }
+    }
+    return -1;
+}
+
+// Qt's keyboard order is the order of creation, which builds the Advanced
+// tab's groups as Filament, Temperature, Utilities, Position. The keys go
+// through the groups in the given order instead, each group's controls in
+// their own order.
+void orderGroupKeys(QWidget* window, const QList<scaleableGroupBox*>& groups)
+{
+    QList<QList<QWidget*>> members(groups.size());
+    QList<QWidget*> taken;
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        // A compound control (an editable combo box) moves with its parts.
+        const bool partOfTaken
+            = std::any_of(taken.cbegin(), taken.cend(), [&](QWidget* t) { return t->isAncestorOf(widget); });
+        const int group = hostingGroup(widget, groups);
+        if (group < 0 || partOfTaken)
+            continue;
+        members[group].append(widget);
+        taken.append(widget);
+    }
+    QWidget* previous = nullptr;
+    for (const QList<QWidget*>& group : std::as_const(members)) {
+        for (QWidget* widget : group) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
 } // namespace
 
 template <typename T> T* MainWindow::addMember(T*& field, const QString& name, T* member)
@@ -150,6 +198,7 @@ void MainWindow::CreateControls()
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    orderGroupKeys(this, { m_MotionGroup, m_TempGroup, m_ExtrudeGroup, m_GroupBox1 });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), sizeHint());
@@ -418,6 +467,11 @@ void MainWindow::_CreateControls2()
     m_PrintContainer1->setGeometry(20, 53, 680, 425);
     m_PrintContainer1->setVisible(false);
     m_PrintContainer1->setHost(m_MainTabs, 1);
+    // The three pages of the Print tab share one place and hand it on to
+    // each other.
+    m_PrintUI1->setProgressPage(m_PrintUI2);
+    m_PrintUI2->setChooserPage(m_PrintUI1);
+    m_PrintContainer1->setPrintPages(m_PrintUI1, m_PrintUI2);
 
     addMember(m_ContainerControlStatus1, QStringLiteral("ContainerControlStatus1"), new StatusContainer(c));
     m_ContainerControlStatus1->setGeometry(20, 500, 232, 20);
