@@ -47,6 +47,7 @@ private slots:
     void cleanup();
 
     void heatPlatformThenExtruder();
+    void returnPressesThePlatformThenTheExtruderButton();
     void reportTurnsTheCaptionsOnAndFillsTheWidgets();
     void reportedTargetOfZeroTurnsTheCaptionBackOff();
     void extruderOpensTheWayAboveFourFifthsOfItsTarget_data();
@@ -187,6 +188,27 @@ void HeatingStepsTest::heatPlatformThenExtruder()
     // The captions wait for the printer's report.
     QCOMPARE(m_page->HeatPlatformButton()->text(), platformOff);
     QCOMPARE(m_page->HeatExtruderButton()->text(), extruderOff);
+}
+
+// The default flag moves with the turn: Return presses the platform's
+// button first, then the extruder's, and never Next on this page.
+void HeatingStepsTest::returnPressesThePlatformThenTheExtruderButton()
+{
+    QVERIFY(arriveAtHeating());
+
+    QTest::keyClick(m_page->Label9(), Qt::Key_Return);
+    QVERIFY(awaitReceived(*m_sim, "M140 S70\n"));
+    QVERIFY(m_page->HeatExtruderButton()->isEnabled());
+
+    m_sim->clearReceived();
+    QTest::keyClick(m_page->Label9(), Qt::Key_Return);
+    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+
+    m_sim->clearReceived();
+    QTest::keyClick(m_page->Label9(), Qt::Key_Return);
+    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+    QCOMPARE(Globals::gStep, 6);
+    QVERIFY(!m_window->NextButton()->isEnabled());
 }
 
 void HeatingStepsTest::reportTurnsTheCaptionsOnAndFillsTheWidgets()
