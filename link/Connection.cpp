@@ -23,6 +23,15 @@ bool mayBeThePrinter(const QString& name)
         ;
 }
 
+// A listing cut off before its "End file list" (cable pulled, printer reset)
+// ends with the port it came on; while it runs, "start" does not count as
+// the printer booting, so a listing left running would refuse every later
+// connection.
+void endFileListing()
+{
+    ReceivingFiles = false;
+}
+
 void runConnectionSteps()
 {
     PrinterLink& link = PrinterLink::instance();
@@ -67,6 +76,7 @@ void runDisconnectionSteps()
     link.TimeoutTimer().setMode(platform::Timer::Mode::Off);
     link.TimeoutTimer().setPeriod(10000);
     link.Serial1().close();
+    endFileListing();
     view.refreshStatusIndicator();
     link.Serial1().setDTR(false);
     // Runs while the flag is already False, so the reset sends nothing.
@@ -127,6 +137,7 @@ void attemptConnection()
             port.setBaudRate(printerBaudRate);
             platform::debugLog(platform::numberText(PortBeingTried) + QStringLiteral(" - portbeingtried"));
             platform::debugLog(entry.name);
+            endFileListing();
             if (port.open()) {
                 // The printer answers with its start-up line when the port
                 // opens; this is how long it is given.
@@ -142,24 +153,31 @@ void attemptConnection()
     }
 }
 
-void connectToPort(int index)
+void connectToPort(int index, bool logIndex)
 {
     PrinterLink& link = PrinterLink::instance();
     SerialPort& port = link.Serial1();
     const QList<platform::SerialPortEntry> ports = platform::serialPorts();
-    if (index < 0 || index >= ports.size())
+    if (index < 0)
         return;
+    // The list on screen may be older than the system's: a device unplugged
+    // since then leaves a row with no port behind it.
+    const bool listed = index < ports.size();
 
-    // A scan waiting on another port ends here; opening closes that port.
+    // A scan waiting on another port ends here; opening closes that port, as
+    // it closes a manual attempt still waiting for "start".
     link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
 
     port.setDTR(true);
-    port.setPort(ports.at(index).name, ports.at(index).systemLocation);
-    platform::debugLog(platform::numberText(index));
+    if (listed)
+        port.setPort(ports.at(index).name, ports.at(index).systemLocation);
+    if (logIndex)
+        platform::debugLog(platform::numberText(index));
     port.setBaudRate(printerBaudRate);
-    if (!port.open()) {
-        link.showMessage(
-            QStringLiteral("Couldn't open the device: ") + platform::numberText(port.lastErrorCode()));
+    endFileListing();
+    if (!listed || !port.open()) {
+        const int code = listed ? port.lastErrorCode() : int(QSerialPort::DeviceNotFoundError);
+        link.showMessage(QStringLiteral("Couldn't open the device: ") + platform::numberText(code));
         setFlagCommPortReady(false);
         port.setDTR(false);
         return;
@@ -177,6 +195,22 @@ void disconnectPort()
     setFlagCommPortReady(false);
     link.Serial1().setDTR(false);
     link.view().resetOneScreen();
+}
+
+void Serial1_DeviceLost()
+{
+    PrinterLink& link = PrinterLink::instance();
+    // A port still waiting for its start-up line is only closed, so that
+    // the dead line is read no more; the scan's timer or the reply time-out
+    // gives it up as it would a silent one.
+    if (!flagCommPortReady()) {
+        link.Serial1().close();
+        return;
+    }
+    platform::debugLog(platform::numberText(link.Serial1().lastErrorCode()));
+    setFlagCommPortReady(false);
+    link.view().refreshStatusIndicator();
+    link.showMessage(QStringLiteral("Connection Failed - Write Error!"));
 }
 
 void AutoConnectionTimer_Action()
@@ -199,6 +233,9 @@ void TimeoutTimer_Action()
 bool Disconnect_Action()
 {
     PrinterLink& link = PrinterLink::instance();
+    // A scan waiting on a port would open the next one when its time runs
+    // out; whoever chose Disconnect wants no printer.
+    link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
     link.Serial1().close();
     setFlagCommPortReady(false);
     link.Serial1().setDTR(false);

@@ -19,10 +19,12 @@ extern int PortConnected;
 void autoConnect();
 void attemptConnection();
 
-// The connection window's Connect (or a double-click on a row): opens the
-// port of that index in platform::serialPorts() and waits 10 s for its
-// start-up line. An index outside the list does nothing.
-void connectToPort(int index);
+// The connection window's Connect, or a double-click on a row (which does
+// not log the row index): opens the port of that index in
+// platform::serialPorts() and waits 10 s for its start-up line. A row whose
+// port has gone since the list was read fails as a port that won't open
+// does; a negative index (no row) does nothing.
+void connectToPort(int index, bool logIndex = true);
 // The connection window's Disconnect; only while connected.
 void disconnectPort();
 
@@ -35,6 +37,10 @@ void sendMove(const QString& axis, const QString& distance, int feed);
 
 // --- Handlers the main window binds to its members --------------------------
 void Serial1_DataAvailable();
+// The port's device went away (a pulled USB cable): while connected, the
+// disconnection steps and the write error's message, as a write that
+// fails would give them; before that, the port is closed.
+void Serial1_DeviceLost();
 void MonitorTimer_Action();
 void TimeoutTimer_Action();
 void AutoConnectionTimer_Action();

@@ -44,6 +44,7 @@ PrinterLink::PrinterLink()
 {
     applyDesignSettings();
     connect(&m_serial, &SerialPort::dataAvailable, this, [] { Globals::Serial1_DataAvailable(); });
+    connect(&m_serial, &SerialPort::deviceLost, this, [] { Globals::Serial1_DeviceLost(); });
     connect(&m_monitorTimer, &platform::Timer::action, this, [] { Globals::MonitorTimer_Action(); });
     connect(&m_timeoutTimer, &platform::Timer::action, this, [] { Globals::TimeoutTimer_Action(); });
     connect(&m_autoConnectionTimer, &platform::Timer::action, this,

@@ -25,8 +25,9 @@ public:
 
     // A message box raised by the link. The reply time-out is held while the
     // user reads it: a person reading "Connected!" is not a silent printer.
-    // Commands sent meanwhile (the poll goes on) arm it only once the box
-    // has closed, since their replies wait behind the box too.
+    // Afterwards it runs on with the time it had left; a command sent
+    // meanwhile (the poll goes on) gets its full time from the close of the
+    // box, since its reply waits behind the box too.
     void showMessage(const QString& text);
 
     // Back to the start state of a run: port closed, timers at their

@@ -39,6 +39,7 @@ bool SerialPort::open()
         m_port.close();
     m_buffer.clear();
     m_writeError = false;
+    m_deviceLost = false;
     m_port.setPortName(m_location);
     m_port.setBaudRate(m_baud);
     m_port.setDataBits(QSerialPort::Data8);
@@ -57,6 +58,7 @@ bool SerialPort::open()
 
 void SerialPort::close()
 {
+    m_deviceLost = false;
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -134,4 +136,19 @@ void SerialPort::onError(QSerialPort::SerialPortError error)
     if (error == QSerialPort::NoError)
         return;
     m_lastError = error;
+    // A vanished device (a pulled USB cable) hangs the line up: Qt reports
+    // a resource error, or a read error for every read that finds the line
+    // at its end, and keeps the port open. Announced later: the error may
+    // come from inside a write's wait.
+    const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+    if (gone && m_port.isOpen() && !m_deviceLost) {
+        m_deviceLost = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_deviceLost && m_port.isOpen())
+                    emit deviceLost();
+            },
+            Qt::QueuedConnection);
+    }
 }

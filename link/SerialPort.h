@@ -54,6 +54,10 @@ public:
 
 signals:
     void dataAvailable();
+    // The device went away while the port was open (a pulled USB cable).
+    // Raised from the event loop, never inside a write or a read, and only
+    // while the port that lost it is still open.
+    void deviceLost();
 
 private:
     void readFromDevice();
@@ -69,4 +73,5 @@ private:
     int m_lastError = 0;
     bool m_writing = false;
     bool m_receivedWhileWriting = false;
+    bool m_deviceLost = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -9,5 +10,9 @@ namespace platform {
 // loaded on first use and kept. A missing picture is a null pixmap, which
 // draws nothing.
 const QPixmap& picture(const QString& fileName);
+
+// Tests put a picture of their own in place of one of that name (a null
+// pixmap stands for a missing one); std::nullopt gives the resource back.
+void setPictureOverride(const QString& fileName, std::optional<QPixmap> pixmap);
 
 } // namespace platform

@@ -21,6 +21,10 @@ struct SerialPortEntry {
 // missed, in a stable order. Read afresh on every call.
 QList<SerialPortEntry> serialPorts();
 
+// The listed ports, followed by every ttyUSB* and ttyACM* device of the
+// folder that the list lacks (by device path or by name), in name order.
+QList<SerialPortEntry> withUnlistedDevices(QList<SerialPortEntry> listed, const QString& deviceFolder);
+
 // Tests replace the list (for instance with a pseudo-terminal listed under a
 // name that contains "USB"); std::nullopt restores the system's list.
 void setSerialPortsOverride(std::optional<QList<SerialPortEntry>> ports);

@@ -19,19 +19,23 @@ Timer::Timer(QObject* parent)
 
 void Timer::setMode(Mode mode)
 {
+    noteChangeWhileHeld();
     m_mode = mode;
     apply();
 }
 
 void Timer::setPeriod(int milliseconds)
 {
+    noteChangeWhileHeld();
     m_period = milliseconds;
-    if (m_timer.isActive())
-        m_timer.setInterval(qMax(0, m_period));
+    // A new period starts the run under way afresh, as QTimer does.
+    if (isRunning())
+        armFor(m_period);
 }
 
 void Timer::setEnabled(bool enabled)
 {
+    noteChangeWhileHeld();
     m_enabled = enabled;
     apply();
 }
@@ -43,6 +47,10 @@ bool Timer::isRunning() const
 
 void Timer::pause()
 {
+    if (m_holds == 0) {
+        m_heldRemaining = remainingTime();
+        m_setWhileHeld = false;
+    }
     ++m_holds;
     m_timer.stop();
 }
@@ -51,8 +59,21 @@ void Timer::resume()
 {
     if (m_holds == 0)
         return;
-    if (--m_holds == 0)
+    if (--m_holds > 0)
+        return;
+    if (m_setWhileHeld || m_heldRemaining < 0)
         apply();
+    else
+        armFor(m_heldRemaining);
+}
+
+int Timer::remainingTime() const
+{
+    if (m_mode == Mode::Off || !m_enabled)
+        return -1;
+    if (m_holds > 0)
+        return m_setWhileHeld || m_heldRemaining < 0 ? qMax(0, m_period) : m_heldRemaining;
+    return int(qMax<qint64>(0, m_runLength - m_runClock.elapsed()));
 }
 
 bool Timer::fire()
@@ -75,12 +96,27 @@ bool Timer::manualFiring()
 
 void Timer::apply()
 {
+    armFor(m_period);
+}
+
+void Timer::armFor(int milliseconds)
+{
     m_timer.stop();
-    if (!isRunning() || manualFlag())
+    if (!isRunning())
+        return;
+    m_runLength = qMax(0, milliseconds);
+    m_runClock.start();
+    if (manualFlag())
         return;
     m_timer.setSingleShot(m_mode == Mode::Single);
-    m_timer.setInterval(qMax(0, m_period));
+    m_timer.setInterval(m_runLength);
     m_timer.start();
+}
+
+void Timer::noteChangeWhileHeld()
+{
+    if (m_holds > 0)
+        m_setWhileHeld = true;
 }
 
 void Timer::onTimeout()
@@ -88,6 +124,12 @@ void Timer::onTimeout()
     if (m_mode == Mode::Single) {
         m_mode = Mode::Off;
         m_timer.stop();
+    } else {
+        // After a run shortened by a hold the timer goes back to its period.
+        m_runLength = qMax(0, m_period);
+        m_runClock.start();
+        if (m_timer.isActive() && m_timer.interval() != m_runLength)
+            m_timer.setInterval(m_runLength);
     }
     emit action();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -31,12 +32,18 @@ public:
     bool isRunning() const;
 
     // Holds the timer: while paused it never fires, though its mode, period
-    // and enabled switch still take changes. resume() ends the hold and arms
-    // the timer afresh, with its full period, if its settings say it runs.
-    // Holds nest: each pause() needs its resume().
+    // and enabled switch still take changes. resume() ends the hold: the
+    // timer goes on with the time it had left when the hold began, or with
+    // its full period when it was set (armed, switched, given a period)
+    // during the hold. Holds nest: each pause() needs its resume().
     void pause();
     void resume();
     bool isPaused() const { return m_holds > 0; }
+
+    // Milliseconds until the timer fires; while held, what it will have
+    // left when the hold ends. -1 when it is off or disabled. Kept in
+    // manual mode as well, from the real clock.
+    int remainingTime() const;
 
     // Fires the timer as if its period had run out. Returns false, and does
     // nothing, when the timer is not running.
@@ -49,7 +56,12 @@ signals:
     void action();
 
 private:
+    // Arms the timer afresh with its full period.
     void apply();
+    // Arms it to fire once the given time has passed; a repeating timer
+    // then goes on at its period.
+    void armFor(int milliseconds);
+    void noteChangeWhileHeld();
     void onTimeout();
 
     QTimer m_timer;
@@ -57,6 +69,13 @@ private:
     int m_period = 1000;
     bool m_enabled = true;
     int m_holds = 0;
+    // The run now under way: how long it is and when it began.
+    QElapsedTimer m_runClock;
+    int m_runLength = 0;
+    // What the run had left when the hold began (-1: nothing was running),
+    // and whether the timer was set during the hold.
+    int m_heldRemaining = -1;
+    bool m_setWhileHeld = false;
 };
 
 } // namespace platform

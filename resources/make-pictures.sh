@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the picture generator outside the main build and writes the
-# application's PNG files into this folder.
+# application's picture files into this folder.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"

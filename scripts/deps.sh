@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs everything the build, the application and the tests need on a
-# fresh Debian 12 machine. Only missing packages are installed.
+# fresh Debian 12 machine. Only what is missing is installed.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,7 +14,17 @@ PACKAGES=(
   libbenchmark-dev
   xvfb
   xauth
+  locales
 )
+
+# The number tests run under a locale with a decimal comma, to show that no
+# G-code or caption depends on the user's locale.
+TEST_LOCALE=de_DE.UTF-8
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+  SUDO="sudo"
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -23,15 +33,14 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
+# `locale -a` lists de_DE.UTF-8 as de_DE.utf8.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the $TEST_LOCALE locale"
+  $SUDO localedef -i de_DE -c -f UTF-8 "$TEST_LOCALE"
 fi
-
-echo "Installing: ${missing[*]}"
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"

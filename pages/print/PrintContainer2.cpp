@@ -1,5 +1,7 @@
 #include "pages/print/PrintContainer2.h"
 
+#include "link/Globals.h"
+#include "pages/print/PrintContainer1.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -7,29 +9,163 @@
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/Fonts.h"
 
+#include <QPushButton>
+
+namespace {
+
+void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
+{
+    label->setGeometry(left, top, width, height);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+}
+
+void designBar(scaleableProgressBar* bar, int left, int top, int maximum)
+{
+    bar->setGeometry(left, top, 470, 20);
+    bar->setMaximum(maximum);
+    bar->setValue(0);
+}
+
+void hideAndDisable(QWidget* widget)
+{
+    widget->setVisible(false);
+    widget->setEnabled(false);
+}
+
+} // namespace
+
 PrintContainer2::PrintContainer2(QWidget* parent)
     : scaleableContainerControl(parent)
     , m_PrintNowButton(new ScaleablePushButton(this))
+    , m_CancelPrintButton(new ScaleablePushButton(this))
+    , m_PlatformTempBar(new scaleableProgressBar(this))
+    , m_PlatformLowTemp(new ScaleableLabel(this))
+    , m_PlatformTargetTemp(new ScaleableLabel(this))
+    , m_PlatformTemp(new ScaleableLabel(this))
+    , m_ExtruderTempBar(new scaleableProgressBar(this))
+    , m_ExtruderLowTemp(new ScaleableLabel(this))
+    , m_ExtruderTargetTempLabel(new ScaleableLabel(this))
+    , m_ExtruderTemp(new ScaleableLabel(this))
     , m_PrintingBar(new scaleableProgressBar(this))
     , m_PrintingStatus(new ScaleableLabel(this))
+    , m_PrintDoneButton(new ScaleablePushButton(this))
+    , m_FilamentType(new ScaleableLabel(this))
     , m_ExtruderTemperatureDisplay1(new ExtruderTemperatureDisplay(this))
     , m_BedTemperatureDisplay1(new BedTemperatureDisplay(this))
+    , m_Label1(new ScaleableLabel(this))
+    , m_ColdPause(new QPushButton(this))
 {
     resize(680, 425);
     m_PrintNowButton->setGeometry(265, 230, 150, 22);
     m_PrintNowButton->setText(QStringLiteral("Print Now"));
     m_PrintNowButton->setDefault(true);
     m_PrintNowButton->setEnabled(false);
-    m_PrintingBar->setGeometry(105, 324, 470, 20);
-    m_PrintingBar->setMaximum(100);
-    m_PrintingBar->setValue(0);
+    m_CancelPrintButton->setGeometry(265, 396, 150, 20);
+    m_CancelPrintButton->setText(QStringLiteral("Cancel Print"));
+    m_CancelPrintButton->setEnabled(false);
+
+    // An older temperature read-out that the two displays below replaced;
+    // never shown.
+    designBar(m_PlatformTempBar, 105, 54, 70);
+    hideAndDisable(m_PlatformTempBar);
+    designLabel(m_PlatformLowTemp, 105, 78, 50, 20, QStringLiteral("0 °C"));
+    hideAndDisable(m_PlatformLowTemp);
+    designLabel(m_PlatformTargetTemp, 525, 78, 50, 20, QStringLiteral("70 °C"));
+    m_PlatformTargetTemp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hideAndDisable(m_PlatformTargetTemp);
+    designLabel(m_PlatformTemp, 105, 30, 470, 20, QStringLiteral("Platform Temperature  °C"));
+    setBold(m_PlatformTemp);
+    hideAndDisable(m_PlatformTemp);
+    designBar(m_ExtruderTempBar, 105, 134, 220);
+    hideAndDisable(m_ExtruderTempBar);
+    designLabel(m_ExtruderLowTemp, 105, 158, 50, 20, QStringLiteral("0 °C"));
+    hideAndDisable(m_ExtruderLowTemp);
+    designLabel(m_ExtruderTargetTempLabel, 525, 158, 50, 20, QStringLiteral("220 °C"));
+    m_ExtruderTargetTempLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hideAndDisable(m_ExtruderTargetTempLabel);
+    designLabel(m_ExtruderTemp, 105, 110, 470, 20, QStringLiteral("Extruder Temperature  °C"));
+    setBold(m_ExtruderTemp);
+    hideAndDisable(m_ExtruderTemp);
+
+    designBar(m_PrintingBar, 105, 324, 100);
     m_PrintingBar->setEnabled(false);
-    m_PrintingStatus->setGeometry(105, 300, 470, 20);
-    m_PrintingStatus->setText(QStringLiteral("Printing Progress"));
+    // Greyed until the first progress report of the run wakes it.
+    designLabel(m_PrintingStatus, 105, 300, 470, 20, QStringLiteral("Printing Progress"));
     setBold(m_PrintingStatus);
     m_PrintingStatus->setAlignment(Qt::AlignCenter);
     m_PrintingStatus->setTextColor(Qt::black);
     m_PrintingStatus->setEnabled(false);
+
+    m_PrintDoneButton->setGeometry(510, 396, 150, 20);
+    m_PrintDoneButton->setText(QStringLiteral("Done"));
+    m_PrintDoneButton->setEnabled(false);
+    designLabel(m_FilamentType, 190, 158, 300, 20, QStringLiteral("Filament Type: PLA"));
+    m_FilamentType->setAlignment(Qt::AlignCenter);
+
     m_ExtruderTemperatureDisplay1->setGeometry(85, 90, 510, 108);
     m_BedTemperatureDisplay1->setGeometry(85, 10, 510, 108);
+
+    designLabel(m_Label1, 37, 364, 606, 20,
+        QStringLiteral(
+            "To choose a different file to print, or to enable manual controls, click \"Cancel Print\" "
+            "to cancel the current print."));
+    m_Label1->setAlignment(Qt::AlignCenter);
+
+    // A plain button, outside the scaling kit: no pass moves it.
+    m_ColdPause->setGeometry(20, 395, 80, 22);
+    m_ColdPause->setText(QStringLiteral("Cold Pause"));
+    m_ColdPause->setVisible(false);
+    m_ColdPause->setEnabled(false);
+
+    connect(m_PrintNowButton, &ScaleablePushButton::Action, this, &PrintContainer2::PrintNowButton_Action);
+    connect(
+        m_CancelPrintButton, &ScaleablePushButton::Action, this, &PrintContainer2::CancelPrintButton_Action);
+    connect(m_PrintDoneButton, &ScaleablePushButton::Action, this, &PrintContainer2::PrintDoneButton_Action);
+    connect(m_ColdPause, &QPushButton::clicked, this, &PrintContainer2::ColdPause_Action);
+}
+
+void PrintContainer2::showChooser()
+{
+    if (m_chooserPage)
+        m_chooserPage->setVisible(true);
+    setVisible(false);
+}
+
+void PrintContainer2::PrintNowButton_Action()
+{
+    m_PrintNowButton->setEnabled(false);
+    // "M24" starts the file "Prepare Print >" selected with "M23". A
+    // refused line started nothing: the print flags stay as they were.
+    if (!Globals::serialWrite(QStringLiteral("M24"), 45))
+        return;
+    // The status poll now also asks for the SD progress, and the write path
+    // keeps moves away from the running print.
+    Globals::MonitorSD = true;
+    Globals::flagPrinting = true;
+    m_CancelPrintButton->setEnabled(true);
+}
+
+void PrintContainer2::CancelPrintButton_Action()
+{
+    showChooser();
+    // Pause the SD print, heaters off, motors off, then release and
+    // initialise the card so that it can be listed and chosen from again.
+    Globals::serialWrite(QStringLiteral("M25"), 45);
+    Globals::serialWrite(QStringLiteral("M104 S0"), 45);
+    Globals::serialWrite(QStringLiteral("M140 S0"), 45);
+    Globals::serialWrite(QStringLiteral("M84"), 45);
+    Globals::serialWrite(QStringLiteral("M22"), 45);
+    Globals::serialWrite(QStringLiteral("M21"), 45);
+    Globals::flagPrinting = false;
+    m_CancelPrintButton->setEnabled(false);
+}
+
+void PrintContainer2::PrintDoneButton_Action()
+{
+    showChooser();
+}
+
+void PrintContainer2::ColdPause_Action()
+{
 }

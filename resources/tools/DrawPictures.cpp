@@ -1,6 +1,8 @@
 // Draws the application's pictures: the printer seen for each axis, the jog
-// arrows, the two connection status icons and the levelling pictures. Run it with the folder to write
-// the PNG files into; resources/make-pictures.sh builds and runs it.
+// arrows, the two connection status icons, the levelling pictures, the
+// pictures of the Get Started pages and the finished print's sample. Run it
+// with the folder to write the files into; resources/make-pictures.sh builds
+// and runs it.
 
 #include <QDir>
 #include <QGuiApplication>
@@ -335,6 +337,211 @@ QImage statusWarn()
     return image;
 }
 
+// The Get Started pages' photographs are JPEG files: no transparency, so
+// they are drawn on an opaque background. The pages draw the part from 15
+// pixels below the top, 450 by 220; the bands above and below it stay plain.
+const QColor photoBackground(236, 239, 242);
+const QColor photoEdge(206, 212, 218);
+const QColor cableColor(58, 60, 66);
+const QColor plugColor(218, 222, 226);
+const QColor metalColor(188, 194, 200);
+const QColor portColor(30, 32, 36);
+const QColor goldColor(214, 172, 60);
+const QColor sdColor(46, 98, 170);
+const QColor switchOnColor(200, 48, 40);
+const QColor hintColor(46, 160, 68);
+
+QImage deskPhoto(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(photoBackground);
+    // The desk the things stand on, up to the lower edge of the drawn part.
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(photoEdge);
+    p.drawRect(QRectF(0, 200, width, 35));
+    return image;
+}
+
+// A solid arrow from a to b in the hint colour, to show the hand's move.
+void moveArrow(QPainter& p, QPointF a, QPointF b)
+{
+    const qreal length = std::hypot(b.x() - a.x(), b.y() - a.y());
+    QPolygonF arrow;
+    arrow << QPointF(0, -5) << QPointF(length - 20, -5) << QPointF(length - 20, -14) << QPointF(length, 0)
+          << QPointF(length - 20, 14) << QPointF(length - 20, 5) << QPointF(0, 5);
+    QTransform t;
+    t.translate(a.x(), a.y());
+    t.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
+    p.setPen(QPen(hintColor.darker(130), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(hintColor);
+    p.drawPolygon(t.map(arrow));
+}
+
+// A cable leaving a plug at `from` and running off the picture at `to`.
+void cable(QPainter& p, QPointF from, QPointF bend, QPointF to)
+{
+    QPainterPath path;
+    path.moveTo(from);
+    path.quadTo(bend, to);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(cableColor, 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+}
+
+// The back of the printer's base, where the power switch, the power socket
+// and the USB port sit.
+void printerBack(QPainter& p, const QRectF& r)
+{
+    box(p, r, baseColor, 8);
+    p.setPen(QPen(frameEdge.lighter(150), 1));
+    for (qreal x = r.left() + 18; x < r.left() + 90; x += 9)
+        p.drawLine(QPointF(x, r.top() + 20), QPointF(x, r.bottom() - 20));
+}
+
+// Printer back: the rocker switch flipped to "on", the mains cable in.
+QImage powerImage()
+{
+    QImage image = deskPhoto(450, 250);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    printerBack(p, QRectF(20, 60, 300, 140));
+
+    // Power socket with the plug in and the cable running off to the right.
+    box(p, QRectF(120, 100, 56, 60), portColor, 4);
+    box(p, QRectF(126, 106, 44, 48), plugColor.darker(160), 4);
+    cable(p, QPointF(170, 130), QPointF(300, 230), QPointF(450, 215));
+
+    // Rocker switch: the lit half pressed in.
+    box(p, QRectF(210, 96, 40, 68), portColor, 4);
+    box(p, QRectF(214, 100, 32, 30), switchOnColor, 3);
+    box(p, QRectF(214, 130, 32, 30), switchOnColor.darker(170), 3);
+    p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(230, 106), QPointF(230, 122));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(230, 146), 7, 7);
+
+    // The status light beside it is on.
+    p.setPen(QPen(hintColor.darker(130), 1.5));
+    p.setBrush(hintColor.lighter(120));
+    p.drawEllipse(QPointF(284, 114), 7, 7);
+
+    moveArrow(p, QPointF(300, 70), QPointF(252, 100));
+    return image;
+}
+
+// The SD card going into the slot at the printer's front edge.
+QImage sdImage()
+{
+    QImage image = deskPhoto(450, 250);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    printerBack(p, QRectF(20, 90, 210, 120));
+    // The slot, open to the right.
+    box(p, QRectF(180, 140, 50, 14), portColor, 2);
+
+    // The card, contacts first, label side up.
+    const QRectF card(240, 112, 120, 70);
+    QPolygonF outline;
+    outline << card.topLeft() << QPointF(card.right() - 18, card.top())
+            << QPointF(card.right(), card.top() + 18) << card.bottomRight() << card.bottomLeft();
+    p.setPen(QPen(sdColor.darker(150), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(sdColor);
+    p.drawPolygon(outline);
+    p.setPen(Qt::NoPen);
+    p.setBrush(goldColor);
+    for (int i = 0; i < 7; ++i)
+        p.drawRect(QRectF(card.left() + 6, card.top() + 8 + i * 8, 12, 5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(card.left() + 34, card.top() + 14, 66, 42), 4, 4);
+
+    moveArrow(p, QPointF(420, 147), QPointF(370, 147));
+    return image;
+}
+
+// A USB plug seen from above: the body, the metal shell and the cable behind.
+void usbPlug(QPainter& p, const QRectF& body, const QRectF& shell)
+{
+    box(p, shell, metalColor, 2);
+    box(p, body, plugColor, 6);
+    p.setPen(QPen(plugColor.darker(130), 1.5));
+    for (qreal x = body.left() + 14; x < body.right() - 10; x += 8)
+        p.drawLine(QPointF(x, body.top() + 8), QPointF(x, body.bottom() - 8));
+}
+
+// The square USB plug going into the port at the back of the printer.
+QImage usb1Image()
+{
+    QImage image = deskPhoto(450, 250);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    printerBack(p, QRectF(20, 60, 210, 140));
+
+    // The printer's USB port: a square socket with its top corners cut.
+    QPolygonF socket;
+    socket << QPointF(170, 108) << QPointF(202, 108) << QPointF(212, 118) << QPointF(212, 152)
+           << QPointF(170, 152) << QPointF(170, 108);
+    p.setPen(QPen(metalColor, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(portColor);
+    p.drawPolygon(socket);
+    p.setPen(Qt::NoPen);
+    p.setBrush(plugColor.darker(160));
+    p.drawRect(QRectF(180, 124, 22, 14));
+
+    usbPlug(p, QRectF(290, 104, 80, 52), QRectF(262, 110, 30, 40));
+    cable(p, QPointF(368, 130), QPointF(420, 130), QPointF(450, 190));
+    moveArrow(p, QPointF(330, 84), QPointF(226, 100));
+    return image;
+}
+
+// The flat USB plug going into the side of a laptop.
+QImage usb2Image()
+{
+    QImage image = deskPhoto(450, 250);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // The laptop: its screen leaning back and its base seen from the side.
+    QPolygonF screen;
+    screen << QPointF(40, 40) << QPointF(190, 40) << QPointF(210, 170) << QPointF(60, 170);
+    p.setPen(QPen(frameEdge, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(frameColor);
+    p.drawPolygon(screen);
+    QPolygonF glass;
+    glass << QPointF(52, 50) << QPointF(180, 50) << QPointF(197, 160) << QPointF(69, 160);
+    p.setBrush(QColor(120, 170, 220));
+    p.drawPolygon(glass);
+    box(p, QRectF(30, 170, 210, 22), railColor, 6);
+
+    // The USB port on the base's side, open to the right.
+    box(p, QRectF(222, 176, 18, 10), portColor, 1);
+
+    usbPlug(p, QRectF(300, 162, 70, 38), QRectF(262, 170, 40, 22));
+    cable(p, QPointF(368, 181), QPointF(420, 181), QPointF(450, 120));
+    moveArrow(p, QPointF(320, 140), QPointF(250, 168));
+    return image;
+}
+
+// The first picture a new owner sees: the printer ready on the desk, a first
+// print on its platform.
+QImage welcomeImage()
+{
+    QImage image = canvas(600, 552);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(226, 236, 246));
+    p.drawEllipse(QPointF(300, 290), 286, 256);
+    p.setBrush(QColor(200, 206, 212));
+    p.drawEllipse(QPointF(300, 520), 250, 22);
+
+    p.translate(52, 14);
+    p.scale(2, 2);
+    const FrontLayout f { 22, 228, 8, 238, 120, 125, 190 };
+    frontView(p, f);
+    return image;
+}
+
 // --- Levelling pictures ---------------------------------------------------------
 // The one-screen pages show the top-left 450 x 208 of each photograph-like
 // picture; the pictures are a little larger, the scene kept inside that
@@ -535,6 +742,45 @@ QImage checkLayout()
     return image;
 }
 
+// The sample print of the first test print: a bracelet, a ring printed
+// layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
+QImage braceletSamplePrint()
+{
+    QImage image(616, 522, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient backdrop(0, 0, 0, 522);
+    backdrop.setColorAt(0, QColor(232, 234, 236));
+    backdrop.setColorAt(1, QColor(196, 200, 204));
+    p.fillRect(image.rect(), backdrop);
+
+    // The build surface in perspective.
+    QPolygonF surface;
+    surface << QPointF(70, 150) << QPointF(546, 150) << QPointF(606, 470) << QPointF(10, 470);
+    p.setPen(QPen(frameEdge, 2));
+    p.setBrush(bedTopColor);
+    p.drawPolygon(surface);
+
+    const QPointF centre(308, 330);
+    const qreal rx = 190, ry = 78, wall = 14, layer = 3;
+    const int layers = 24;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 22));
+    p.drawEllipse(centre + QPointF(6, 8), rx + wall, ry + wall * 0.6);
+
+    // Each layer is one ring of filament, a little above the one before;
+    // alternate shades show the layer lines.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < layers; ++i) {
+        const QColor shade = (i % 2) ? printColor : printColor.darker(118);
+        p.setPen(QPen(shade, wall));
+        p.drawEllipse(centre - QPointF(0, i * layer), rx, ry);
+    }
+    p.setPen(QPen(printColor.lighter(135), wall - 4));
+    p.drawEllipse(centre - QPointF(0, layers * layer), rx, ry);
+    return image;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -564,6 +810,12 @@ int main(int argc, char* argv[])
         { "IMG_2109_cropped.JPG", levelingPosition(), "JPG" },
         { "IMG_2119_cropped_annotated.jpg", levelingScrews(), "JPG" },
         { "check_layout.png", checkLayout(), "PNG" },
+        { "Welcome-Image.png", welcomeImage(), "PNG" },
+        { "PowerImage.jpg", powerImage(), "JPG" },
+        { "SDImage.jpg", sdImage(), "JPG" },
+        { "USB1Image.jpg", usb1Image(), "JPG" },
+        { "USB2Image.jpg", usb2Image(), "JPG" },
+        { "BraceletSamplePrint.jpg", braceletSamplePrint(), "JPG" },
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));

@@ -6,8 +6,10 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleableContainerControl.h"
 #include "ui/kit/scaleableGroupBox.h"
 #include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleablePopupMenu.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableRadioButton.h"
@@ -17,9 +19,14 @@
 #include "ui/kit/scaleableTextField.h"
 #include "ui/kit/scaleableWindow.h"
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QHash>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 #include <memory>
 
@@ -90,13 +97,16 @@ private slots:
     void segmentsShareTheWidthEvenly();
     void noSegmentsStillFits();
     void segmentClickSelectsAndActs();
-    void progressBarKeepsWhatItIsGiven_data();
-    void progressBarKeepsWhatItIsGiven();
+    void progressBarDrawsItsValueInItsRange_data();
+    void progressBarDrawsItsValueInItsRange();
     void comboBoxStartsWithNoRowChosen();
     void comboBoxKeepsWhatIsTyped();
     void popupMenuStartsWithNoRowChosen();
     void textAreaAppendsAsIs();
     void tabPanelChangesOnCodeSelection();
+    void tabPanelIgnoresTheWheel();
+    void returnPressesTheDefaultButton_data();
+    void returnPressesTheDefaultButton();
     void labelReportsMouseDown();
 };
 
@@ -236,32 +246,57 @@ void ControlsTest::segmentClickSelectsAndActs()
     QVERIFY(!control->isSegmentSelected(1));
 }
 
-void ControlsTest::progressBarKeepsWhatItIsGiven_data()
+void ControlsTest::progressBarDrawsItsValueInItsRange_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("maximum");
-    QTest::newRow("no target yet") << 0 << 0;
-    QTest::newRow("above the maximum") << 250 << 70;
-    QTest::newRow("inside") << 35 << 70;
-    QTest::newRow("below zero") << -5 << 70;
+    QTest::addColumn<QString>("drawnAs");
+    QTest::newRow("no target yet: empty, never busy") << 0 << 0 << "empty";
+    QTest::newRow("a value with no maximum") << 45 << 0 << "empty";
+    QTest::newRow("a maximum below zero") << 45 << -5 << "empty";
+    QTest::newRow("above the maximum: full") << 250 << 70 << "full";
+    QTest::newRow("below zero: empty") << -5 << 70 << "empty";
+    QTest::newRow("at the maximum") << 70 << 70 << "full";
+    QTest::newRow("half way") << 35 << 70 << "half";
 }
 
-void ControlsTest::progressBarKeepsWhatItIsGiven()
+// What the bar draws, compared with bars drawn from plain values.
+void ControlsTest::progressBarDrawsItsValueInItsRange()
 {
     QFETCH(int, value);
     QFETCH(int, maximum);
+    QFETCH(QString, drawnAs);
     auto window = makeWindow(720, 540);
-    auto* bar = new scaleableProgressBar(window->content());
-    bar->setGeometry(10, 10, 200, 16);
+    const auto bar = [&](int top, int barValue, int barMaximum) {
+        auto* created = new scaleableProgressBar(window->content());
+        created->setGeometry(10, top, 200, 16);
+        created->setMaximum(barMaximum);
+        created->setValue(barValue);
+        return created;
+    };
+    auto* tested = bar(10, 0, 100);
+    const QHash<QString, scaleableProgressBar*> references {
+        { "empty", bar(40, 0, 70) },
+        { "half", bar(70, 35, 70) },
+        { "full", bar(100, 70, 70) },
+    };
     QVERIFY(openWindow(*window));
+    const auto picture = [](QWidget* widget) { return widget->grab().toImage(); };
+    // The references themselves differ, or the comparison says nothing.
+    QVERIFY(picture(references["empty"]) != picture(references["half"]));
+    QVERIFY(picture(references["half"]) != picture(references["full"]));
 
     const QtMessageHandler previous = qInstallMessageHandler(recordWarnings);
-    bar->setMaximum(maximum);
-    bar->setValue(value);
-    bar->repaint();
+    tested->setMaximum(maximum);
+    tested->setValue(value);
+    const QImage drawn = picture(tested);
+    QTest::qWait(50);
+    const QImage drawnLater = picture(tested);
     qInstallMessageHandler(previous);
-    QCOMPARE(bar->value(), value);
-    QCOMPARE(bar->maximum(), maximum);
+
+    QCOMPARE(drawn, picture(references[drawnAs]));
+    // No busy animation either.
+    QCOMPARE(drawnLater, drawn);
     QCOMPARE(warnings, QStringList());
 }
 
@@ -330,6 +365,104 @@ void ControlsTest::tabPanelChangesOnCodeSelection()
     QCOMPARE(tabs.value(), 1);
     tabs.setValue(1);
     QCOMPARE(change.count(), 1);
+}
+
+// Scrolling over the tabs must not switch them: a tab change may open a
+// window or send a command.
+void ControlsTest::tabPanelIgnoresTheWheel()
+{
+    auto window = makeWindow(720, 540);
+    auto* tabs = new scaleableTabPanel(window->content());
+    tabs->setGeometry(20, 20, 680, 468);
+    tabs->appendTab(QStringLiteral("Get Started"));
+    tabs->appendTab(QStringLiteral("Print"));
+    tabs->appendTab(QStringLiteral("Advanced"));
+    tabs->setValue(1);
+    QVERIFY(openWindow(*window));
+    QSignalSpy change(tabs, &scaleableTabPanel::Change);
+    QTabBar* bar = tabs->tabBar();
+
+    for (int delta : { -120, 120, -120, 120 }) {
+        for (QWidget* target : { static_cast<QWidget*>(bar), static_cast<QWidget*>(tabs) }) {
+            const QPointF at = target == bar ? QPointF(bar->tabRect(1).center()) : QPointF(300, 200);
+            QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &wheel);
+        }
+    }
+
+    QCOMPARE(tabs->value(), 1);
+    QCOMPARE(change.count(), 0);
+    // Clicks and keys still change the tab.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(tabs->value(), 2);
+    QTest::keyClick(bar, Qt::Key_Left);
+    QCOMPARE(tabs->value(), 1);
+    QCOMPARE(change.count(), 2);
+}
+
+void ControlsTest::returnPressesTheDefaultButton_data()
+{
+    QTest::addColumn<bool>("nextEnabled");
+    QTest::addColumn<bool>("pageHasDefault");
+    QTest::addColumn<bool>("pageShown");
+    QTest::addColumn<bool>("pageDefaultEnabled");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("the window's default") << true << false << true << true << "next";
+    QTest::newRow("the window's default, disabled") << false << false << true << true << "";
+    QTest::newRow("the page's own default wins") << true << true << true << true << "page";
+    QTest::newRow("the page's own, while Next is disabled") << false << true << true << true << "page";
+    QTest::newRow("a page that is not shown") << true << true << false << true << "next";
+    QTest::newRow("the page's own, disabled") << true << true << true << false << "next";
+}
+
+// Outside dialogs Qt presses no default button on Return; the window does.
+void ControlsTest::returnPressesTheDefaultButton()
+{
+    QFETCH(bool, nextEnabled);
+    QFETCH(bool, pageHasDefault);
+    QFETCH(bool, pageShown);
+    QFETCH(bool, pageDefaultEnabled);
+    QFETCH(QString, pressed);
+    auto window = makeWindow(720, 540);
+    auto* next = new ScaleablePushButton(window->content());
+    next->setGeometry(580, 448, 100, 20);
+    next->setDefault(true);
+    next->setEnabled(nextEnabled);
+    // A hidden default button never counts.
+    auto* hidden = new ScaleablePushButton(window->content());
+    hidden->setGeometry(589, 8, 111, 22);
+    hidden->setDefault(true);
+    hidden->setVisible(false);
+    auto* panel = new scaleablePagePanel(window->content());
+    panel->setGeometry(186, 48, 510, 400);
+    panel->setPageCount(2);
+    auto* page = new scaleableContainerControl(window->content());
+    page->setGeometry(186, 48, 510, 400);
+    page->setHost(panel, 0);
+    auto* field = new scaleableTextField(page);
+    field->setGeometry(10, 10, 100, 22);
+    auto* own = new ScaleablePushButton(page);
+    own->setGeometry(10, 50, 100, 20);
+    own->setDefault(pageHasDefault);
+    own->setEnabled(pageDefaultEnabled);
+    auto* back = new ScaleablePushButton(window->content());
+    back->setGeometry(468, 448, 100, 20);
+    panel->setValue(pageShown ? 0 : 1);
+    QVERIFY(openWindow(*window));
+    QSignalSpy nextClicked(next, &QPushButton::clicked);
+    QSignalSpy ownClicked(own, &QPushButton::clicked);
+    QSignalSpy hiddenClicked(hidden, &QPushButton::clicked);
+
+    // From a text field, from a plain button, and with no focus at all.
+    QWidget* focus = pageShown ? static_cast<QWidget*>(field) : back;
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+
+    QCOMPARE(nextClicked.count(), pressed == QLatin1String("next") ? 3 : 0);
+    QCOMPARE(ownClicked.count(), pressed == QLatin1String("page") ? 3 : 0);
+    QCOMPARE(hiddenClicked.count(), 0);
 }
 
 void ControlsTest::labelReportsMouseDown()

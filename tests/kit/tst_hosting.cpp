@@ -40,6 +40,8 @@ private slots:
     void destroyedControlLeavesItsRegistry();
     void closedWindowIsDeletedByDefault();
     void objectsOpenInCreationOrder();
+    void controlCreatedAfterOpenOpensThen();
+    void containerPutIntoAnOpenWindowOpensWithItsControls();
 };
 
 void HostingTest::controlOnUnselectedTabIsHiddenYetRescaled()
@@ -244,6 +246,60 @@ void HostingTest::objectsOpenInCreationOrder()
     const int at = int(buttons.indexOf(first));
     QVERIFY(at >= 0);
     QCOMPARE(buttons.mid(at), (QList<kit::ScaleableObject*> { first, inContainer, last }));
+}
+
+// A control made while its window is open (a row of a list built at run
+// time) is registered and scaled like the others, once its design values
+// are set.
+void HostingTest::controlCreatedAfterOpenOpensThen()
+{
+    auto window = makeWindow(720, 540);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 1440, 1080));
+
+    auto* button = new ScaleablePushButton(window->content());
+    button->setGeometry(100, 100, 80, 20);
+    auto* hidden = new ScaleableLabel(window->content());
+    hidden->setGeometry(10, 10, 50, 20);
+    hidden->setVisible(false);
+
+    QTRY_VERIFY(button->isOpen());
+    QVERIFY(hidden->isOpen());
+    QCOMPARE(entriesOf(Registry::Buttons, button), 1);
+    QCOMPARE(entriesOf(Registry::Labels, hidden), 1);
+    QCOMPARE(button->compiledLeft, 100);
+    QCOMPARE(button->geometry(), QRect(200, 200, 160, 40));
+    QCOMPARE(button->textSize(), 24.0f);
+    QVERIFY(button->isVisible());
+    QVERIFY(!hidden->isVisible());
+    QCOMPARE(hidden->textSize(), 23.0f);
+
+    // Later passes take it along.
+    QVERIFY(resizeWindow(*window, 720, 540));
+    QCOMPARE(button->geometry(), QRect(100, 100, 80, 20));
+    QCOMPARE(entriesOf(Registry::Buttons, button), 1);
+}
+
+void HostingTest::containerPutIntoAnOpenWindowOpensWithItsControls()
+{
+    auto window = makeWindow(720, 540);
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 1440, 540));
+    auto* container = new scaleableContainerControl(nullptr);
+    container->setGeometry(100, 100, 200, 100);
+    auto* button = new ScaleablePushButton(container);
+    button->setGeometry(10, 10, 80, 20);
+
+    container->setParent(window->content());
+
+    QTRY_VERIFY(container->isOpen());
+    QVERIFY(button->isOpen());
+    QCOMPARE(entriesOf(Registry::ContainerControls, container), 1);
+    QCOMPARE(entriesOf(Registry::Buttons, button), 1);
+    QCOMPARE(container->geometry(), QRect(200, 100, 400, 100));
+    QCOMPARE(button->geometry(), QRect(20, 10, 160, 20));
+    QVERIFY(container->isVisible());
+    QVERIFY(button->isVisible());
 }
 
 QTEST_MAIN(HostingTest)

@@ -2,6 +2,8 @@
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSerialPort>
 #include <QTest>
 #include <functional>
@@ -14,7 +16,10 @@ using Item = LinkView::Item;
 namespace {
 const QString scanOver
     = QStringLiteral("No ports available, or all ports tried - please try a manual connection.");
-const QString missingDevice = QStringLiteral("/nonexistent/tarvo-test-port");
+// The port's lock file is named after the device, so two test programs
+// running at once must not share the name.
+const QString missingDevice
+    = QStringLiteral("/nonexistent/tarvo-test-port-%1").arg(QCoreApplication::applicationPid());
 
 // A recording view that also runs a hook whenever the status label is
 // written, which is the first of the connection steps.
@@ -52,7 +57,9 @@ private slots:
     void manualConnectionInAFreshRunSaysConnected();
     void manualConnectionAfterAScanNamesTheOpenPort();
     void manualOpenFailureDisconnects();
-    void manualConnectionOutsideThePortListDoesNothing();
+    void manualConnectionWithoutARowDoesNothing();
+    void manualConnectionOnAVanishedPortFails();
+    void secondManualConnectionClosesTheFirstAttempt();
     void manualConnectionEndsAWaitingScan();
     void scanClosesAManualAttemptStillWaiting();
 
@@ -69,6 +76,11 @@ private slots:
     void fileDisconnectLeavesNextDisabled_data();
     void fileDisconnectLeavesNextDisabled();
     void disconnectButtonOnlyWhileConnected();
+    void fileDisconnectEndsAScan();
+    void deviceThatVanishesDisconnectsAtOnce();
+    void deviceThatVanishesDuringAScanIsPassedOver();
+    void interruptedListingLetsTheNextPrinterConnect_data();
+    void interruptedListingLetsTheNextPrinterConnect();
 
 private:
     SimulatedPrinter& addPrinter(bool answers);
@@ -307,17 +319,57 @@ void TestConnection::manualOpenFailureDisconnects()
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
 }
 
-void TestConnection::manualConnectionOutsideThePortListDoesNothing()
+void TestConnection::manualConnectionWithoutARowDoesNothing()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-gone", missingDevice } });
 
-    Globals::connectToPort(1);
     Globals::connectToPort(-1);
+    Globals::connectToPort(-1, false);
 
     QVERIFY(f->recorder.debugLines.isEmpty());
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(f->view.calls.isEmpty());
     QVERIFY(!f->link().Serial1().isOpen());
+}
+
+void TestConnection::manualConnectionOnAVanishedPortFails()
+{
+    SimulatedPrinter& sim = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+
+    // A row the list showed before the second device went away.
+    Globals::connectToPort(1, false);
+
+    const QString code = platform::numberText(int(QSerialPort::DeviceNotFoundError));
+    QCOMPARE(f->recorder.messages, QStringList { "Couldn't open the device: " + code });
+    QVERIFY(f->recorder.debugLines.isEmpty());
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!f->link().Serial1().dtr());
+    QVERIFY(f->view.calls.contains("reset OneScreen"));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QVERIFY(!sim.isPortOpen());
+}
+
+void TestConnection::secondManualConnectionClosesTheFirstAttempt()
+{
+    SimulatedPrinter& silent = addPrinter(false);
+    SimulatedPrinter& chosen = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "ttyS-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
+    Globals::connectToPort(0);
+    QTRY_VERIFY(silent.isPortOpen());
+
+    Globals::connectToPort(1, false);
+
+    QCOMPARE(f->recorder.debugLines, QStringList { "0" });
+    QCOMPARE(f->link().Serial1().systemLocation(), chosen.path());
+    QVERIFY(f->link().Serial1().isOpen());
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(f->link().TimeoutTimer().period(), 10000);
+    QTRY_VERIFY(!silent.isPortOpen());
+    QVERIFY(awaitStart());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
 }
 
 void TestConnection::manualConnectionEndsAWaitingScan()
@@ -659,6 +711,145 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->view.calls.count("reset OneScreen"), 2);
     QVERIFY(f->view.isItemEnabled(Item::NextButton));
+}
+
+// Whoever chose Disconnect must not be connected again by a scan still
+// waiting on a port.
+void TestConnection::fileDisconnectEndsAScan()
+{
+    SimulatedPrinter& first = addPrinter(false);
+    SimulatedPrinter& second = addPrinter(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
+        { "usbmodem-first", first.path() }, { "usbmodem-second", second.path() } });
+    Globals::autoConnect();
+    QTRY_VERIFY(first.isPortOpen());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    f->recorder.clear();
+
+    QVERIFY(Globals::Disconnect_Action());
+
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+    QVERIFY(!f->link().AutoConnectionTimer().fire());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QTRY_VERIFY(!first.isPortOpen());
+    QTest::qWait(50);
+    QVERIFY(!second.isPortOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+}
+
+// A pulled cable shows at once, not only when the next command fails.
+void TestConnection::deviceThatVanishesDisconnectsAtOnce()
+{
+    connectToOnePrinter();
+    // Nothing is sent meanwhile that could find the device gone instead.
+    f->link().MonitorTimer().setMode(Mode::Off);
+    bool readyWhileShown = true;
+    bool openWhileShown = true;
+    f->recorder.onMessage = [&](const QString&) {
+        readyWhileShown = Globals::flagCommPortReady();
+        openWhileShown = f->link().Serial1().isOpen();
+    };
+    QElapsedTimer clock;
+    clock.start();
+
+    printers.back()->hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f->recorder.messages.isEmpty(), 1000);
+    QVERIFY(clock.elapsed() < 1000);
+    QCOMPARE(f->recorder.messages, QStringList { "Connection Failed - Write Error!" });
+    QVERIFY(!readyWhileShown);
+    QVERIFY(!openWhileShown);
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+    QVERIFY(f->view.calls.contains("reset OneScreen"));
+    // The code the port gave, as a failed write would log it: a hung-up
+    // pseudo-terminal reads as a read error, a vanished device node as a
+    // resource error.
+    const QStringList codes { platform::numberText(int(QSerialPort::ReadError)),
+        platform::numberText(int(QSerialPort::ResourceError)) };
+    QCOMPARE(f->recorder.debugLines.size(), 1);
+    QVERIFY2(codes.contains(f->recorder.debugLines.first()), qPrintable(f->recorder.debugLines.first()));
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QTest::qWait(50);
+    QCOMPARE(f->recorder.messages.size(), 1);
+}
+
+void TestConnection::deviceThatVanishesDuringAScanIsPassedOver()
+{
+    SimulatedPrinter& sim = addPrinter(false);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::autoConnect();
+    QVERIFY(f->link().Serial1().isOpen());
+    f->recorder.clear();
+
+    sim.hangUp();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!f->link().Serial1().isOpen(), 1000);
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->view.calls.isEmpty());
+    QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
+    QVERIFY(f->link().AutoConnectionTimer().fire());
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+}
+
+void TestConnection::interruptedListingLetsTheNextPrinterConnect_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("scan");
+    QTest::newRow("File > Disconnect") << "menu" << false;
+    QTest::newRow("reply time-out") << "timeout" << false;
+    QTest::newRow("connection window's Disconnect") << "button" << false;
+    QTest::newRow("never connected, manual open") << "unconnected" << false;
+    QTest::newRow("never connected, scan") << "unconnected" << true;
+}
+
+// A listing cut off before its end (cable pulled, printer reset) must not
+// outlive the connection it came on: a listing in progress does not take
+// "start" as a connection.
+void TestConnection::interruptedListingLetsTheNextPrinterConnect()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, scan);
+    connectToOnePrinter();
+    SimulatedPrinter& sim = *printers.back();
+    sim.sendRaw("Begin file list\nCUBE.GCO 12345\n");
+    QTRY_VERIFY(Globals::ReceivingFiles);
+    QCOMPARE(f->view.fileRows, QStringList { "CUBE.GCO" });
+
+    if (how == QLatin1String("menu")) {
+        QVERIFY(Globals::Disconnect_Action());
+    } else if (how == QLatin1String("timeout")) {
+        QVERIFY(Globals::serialWrite(QStringLiteral("M20\n"), 45));
+        sim.setSilent(true);
+        QVERIFY(f->link().TimeoutTimer().fire());
+        sim.setSilent(false);
+    } else if (how == QLatin1String("button")) {
+        Globals::disconnectPort();
+    } else {
+        // Nothing ran the disconnection steps: only the next open can end
+        // the listing.
+        f->link().Serial1().close();
+        Globals::mflagCommPortReady = false;
+    }
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(!Globals::flagCommPortReady());
+    QTRY_VERIFY(!sim.isPortOpen());
+    f->recorder.clear();
+
+    if (scan)
+        Globals::autoConnect();
+    else
+        Globals::connectToPort(0);
+
+    QVERIFY(awaitStart());
+    QVERIFY(Globals::flagCommPortReady());
+    QCOMPARE(f->recorder.messages,
+        QStringList {
+            scan ? QStringLiteral("Connected to Port: usbmodem-sim !") : QStringLiteral("Connected!") });
+    QVERIFY(!Globals::ReceivingFiles);
 }
 
 QTEST_GUILESS_MAIN(TestConnection)

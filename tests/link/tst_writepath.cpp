@@ -30,6 +30,7 @@ private slots:
     void letsOtherCommandsPassWhilePrinting_data();
     void letsOtherCommandsPassWhilePrinting();
     void refusalKeepsAnEarlierTimeoutRunning();
+    void refusalLeavesTheTimeoutItsTimeLeft();
 
     void refusesEverythingWhenNotConnected();
     void notConnectedComesBeforeThePrintingGuard_data();
@@ -243,19 +244,50 @@ void TestWritePath::letsOtherCommandsPassWhilePrinting()
 void TestWritePath::refusalKeepsAnEarlierTimeoutRunning()
 {
     connectToSimulator();
+    // No reply may cancel the time-out meanwhile.
+    sim->setSilent(true);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     Globals::flagPrinting = true;
+    platform::Timer& timeout = f->link().TimeoutTimer();
+    QTest::qWait(300);
     bool runningWhileShown = true;
-    f->recorder.onMessage = [&](const QString&) { runningWhileShown = f->link().TimeoutTimer().isRunning(); };
+    f->recorder.onMessage = [&](const QString&) { runningWhileShown = timeout.isRunning(); };
 
     QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
 
     QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
-    // Held while the user reads the box, running again afterwards.
+    // Held while the user reads the box, then running on with the time it
+    // had left, not started afresh.
     QVERIFY(!runningWhileShown);
-    QVERIFY(f->link().TimeoutTimer().isRunning());
-    QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Single);
-    QCOMPARE(f->link().TimeoutTimer().period(), 45000);
+    QVERIFY(timeout.isRunning());
+    QCOMPARE(timeout.mode(), platform::Timer::Mode::Single);
+    QCOMPARE(timeout.period(), 45000);
+    QVERIFY2(timeout.remainingTime() <= 44700, qPrintable(QString::number(timeout.remainingTime())));
+}
+
+// On a real clock: a command refused 700 ms into a 1000 ms time-out leaves
+// the time-out to run out at 1000 ms.
+void TestWritePath::refusalLeavesTheTimeoutItsTimeLeft()
+{
+    connectToSimulator();
+    f->link().MonitorTimer().setMode(platform::Timer::Mode::Off);
+    sim->setSilent(true);
+    platform::Timer::setManualFiring(false);
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 1));
+    QTest::qWait(700);
+    QVERIFY(f->recorder.messages.isEmpty());
+    Globals::flagPrinting = true;
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("G28\n"), 45));
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        f->recorder.messages.contains(QStringLiteral("Connection Failed - Timeout!")), 3000);
+    const qint64 firedAt = clock.elapsed();
+    QVERIFY2(firedAt >= 950 && firedAt < 1350, qPrintable(QString::number(firedAt)));
+    QCOMPARE(f->recorder.messages,
+        (QStringList { "Can't do this while printing!", "Connection Failed - Timeout!" }));
 }
 
 void TestWritePath::refusesEverythingWhenNotConnected()
@@ -373,8 +405,9 @@ void TestWritePath::sendMoveRefusesWithOneMessage()
 void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 {
     connectToSimulator();
+    // No event loop runs before the move, so the port has not yet reported
+    // the hang-up itself: the first write finds it.
     sim->hangUp();
-    QTest::qWait(50);
     QElapsedTimer clock;
     clock.start();
 
@@ -404,8 +437,8 @@ void TestWritePath::hangUpDuringAMoveDisconnectsOnce()
 void TestWritePath::writeErrorDisconnectsBeforeItsMessage()
 {
     connectToSimulator();
+    // The write, not the port's own report, finds the hang-up.
     sim->hangUp();
-    QTest::qWait(50);
     f->view.calls.clear();
     bool readyWhileShown = true;
     bool openWhileShown = true;

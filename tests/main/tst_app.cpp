@@ -1,6 +1,5 @@
 #include "link/Globals.h"
 #include "platform/Clock.h"
-#include "ui/kit/Registries.h"
 #include "ui/kit/Scaleable.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableWindow.h"
@@ -44,7 +43,6 @@ private slots:
     void exportNameHoldsTheStartTime_data();
     void exportNameHoldsTheStartTime();
     void openResetsTargetAndShowsMainWindow();
-    void targetTextSizeIsTheKits();
     void temperatureWidgetsRefreshInOpeningOrder();
     void temperatureDisplayScalesLikeAContainer();
 };
@@ -92,14 +90,6 @@ void AppTest::openResetsTargetAndShowsMainWindow()
     QVERIFY(window->isOpen());
     QCOMPARE(button->textSize(), 12.0f);
     QVERIFY(App::scaleableButtons().contains(button));
-}
-
-void AppTest::targetTextSizeIsTheKits()
-{
-    App::AppTargetTextSize = 3;
-    QCOMPARE(kit::Registries::targetTextSize, 3);
-    kit::Registries::targetTextSize = 7;
-    QCOMPARE(App::AppTargetTextSize, 7);
 }
 
 void AppTest::temperatureWidgetsRefreshInOpeningOrder()

@@ -15,8 +15,10 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/kit/scaleableGroupBox.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -34,9 +36,13 @@
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/StatusContainer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QThread>
 #include <QToolButton>
@@ -167,12 +173,14 @@ private slots:
     void membersAreOfTheirClasses();
     void startState();
     void startStateOfTheAdvancedTab();
+    void tabKeyWalksTheAdvancedGroupsInTheirOrder();
     void buildingSendsNothingAndStartsNothing();
     void windowKeepsItsMinimumSize();
     void enlargedMembersKeepProportionsAndHiddenStayHidden();
     void jogStepFollowsTheSegment_data();
     void jogStepFollowsTheSegment();
     void yesBoxOpensNext();
+    void returnOnTheWelcomePageMovesToStep2();
     void bedDisplayShowsTheBedValues_data();
     void bedDisplayShowsTheBedValues();
     void refreshReachesEveryTemperatureWidgetButTheContainer();
@@ -327,6 +335,57 @@ void MainWindowTest::startStateOfTheAdvancedTab()
         QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
 }
 
+// The group a control of the Advanced tab lies in, by its caption; empty for
+// a control outside the four groups.
+static QString advancedGroupOf(QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
+        for (kit::ScaleableObject* host = object ? object->host() : nullptr; host; host = host->host()) {
+            if (auto* group = dynamic_cast<scaleableGroupBox*>(host))
+                return group->title();
+        }
+    }
+    return QString();
+}
+
+void MainWindowTest::tabKeyWalksTheAdvancedGroupsInTheirOrder()
+{
+    m_window->MainTabs()->setValue(2);
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTabBar* tabBar = m_window->MainTabs()->tabBar();
+    tabBar->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), tabBar);
+
+    QStringList groups;
+    QList<QWidget*> visited;
+    for (int press = 0; press < 100; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus == tabBar || visited.contains(focus))
+            break;
+        visited.append(focus);
+        const QString group = advancedGroupOf(focus);
+        if (!group.isEmpty() && (groups.isEmpty() || groups.last() != group))
+            groups.append(group);
+    }
+
+    QCOMPARE(
+        groups, (QStringList { "Position Control", "Temperature Control", "Filament Control", "Utilities" }));
+    // Inside a group the keys follow the design too: the jog arrows before
+    // the home buttons, Retract before Extrude before the two fields.
+    const auto at = [&](QWidget* widget) { return visited.indexOf(widget); };
+    QVERIFY(at(m_window->MoveLeft()) >= 0);
+    QVERIFY(at(m_window->MoveLeft()) < at(m_window->MoveRight()));
+    QVERIFY(at(m_window->MoveBack()) < at(m_window->HomeAll()));
+    QVERIFY(at(m_window->HomeAll()) < at(m_window->HomeX()));
+    QVERIFY(at(m_window->RetractButton()) < at(m_window->ExtrudeButton()));
+    QVERIFY(at(m_window->ExtrudeButton()) < at(m_window->ExtruderManualDistance()));
+    QVERIFY(at(m_window->ExtruderManualDistance()) < at(m_window->ExtruderManualSpeed()));
+    QVERIFY(at(m_window->CommButton()) < at(m_window->StopButton()));
+}
+
 void MainWindowTest::buildingSendsNothingAndStartsNothing()
 {
     QCOMPARE(m_afterBuilding.log, QStringList());
@@ -416,6 +475,35 @@ void MainWindowTest::yesBoxOpensNext()
     QTest::mouseClick(yes, Qt::LeftButton);
     QVERIFY(!m_window->NextButton()->isEnabled());
     QVERIFY(!Globals::gHasClickedYes);
+}
+
+// Next is the window's default button: Return on the welcome page presses it
+// once "Yes" has opened the way on, and the flow moves to step 2.
+void MainWindowTest::returnOnTheWelcomePageMovesToStep2()
+{
+    scaleableCheckBox* yes = m_window->UIStep1()->ReadManual();
+    const auto backToTheWelcomePage = qScopeGuard([&] {
+        yes->setChecked(false);
+        Globals::resetShellState();
+        Globals::gShowStep();
+        m_window->NextButton()->setEnabled(false);
+    });
+    QSignalSpy clicked(m_window->NextButton(), &QPushButton::clicked);
+    QCOMPARE(Globals::gStep, 1);
+
+    QTest::keyClick(yes, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(Globals::gStep, 1);
+
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QVERIFY(yes->isChecked());
+    QTest::keyClick(yes, Qt::Key_Return);
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(Globals::gStep, 2);
+    QCOMPARE(m_window->PagePanel1()->value(), 3);
+    QVERIFY(m_window->UIStep2()->isVisible());
+    QVERIFY(!yes->isVisible());
 }
 
 void MainWindowTest::bedDisplayShowsTheBedValues_data()

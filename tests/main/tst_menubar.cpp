@@ -78,6 +78,7 @@ private slots:
     void logLevelItemsSetTheLevel();
     void mainWindowItemsDoNothingWithAnotherWindowInFront();
     void closeWindowKeyClosesTheFrontWindow();
+    void modalWindowTakesItsOwnKeys();
     void disconnectRunsWhileNotConnected();
     void exportLogItemSavesTheLog();
 
@@ -296,6 +297,32 @@ void MenuBarTest::closeWindowKeyClosesTheFrontWindow()
     // Kit windows are deleted when they close.
     QTRY_VERIFY(m_other.isNull());
     QVERIFY(m_main->isVisible());
+}
+
+// A window shown modally (the connection window) blocks the main window and
+// with it the menu bar, but not the keys of the items it bound itself.
+void MenuBarTest::modalWindowTakesItsOwnKeys()
+{
+    App::AppTargetTextSize = 15;
+    App::scaleAll(*m_main);
+    m_other = new OtherWindow;
+    m_other->setWindowModality(Qt::ApplicationModal);
+    QVERIFY(activate(m_other));
+    QCOMPARE(m_other->button->textSize(), 15.0f);
+
+    QTest::keyClick(m_other, Qt::Key_Equal, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(App::AppTargetTextSize, 12);
+    QCOMPARE(m_other->button->textSize(), 12.0f);
+    QCOMPARE(m_main->NextButton()->textSize(), 15.0f);
+
+    QTest::keyClick(m_other, Qt::Key_Plus, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(App::AppTargetTextSize, 13);
+    QCOMPARE(m_other->button->textSize(), 13.0f);
+
+    QTest::keyClick(m_other, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(m_other.isNull());
+    QVERIFY(m_main->isVisible());
+    QCOMPARE(m_main->NextButton()->textSize(), 15.0f);
 }
 
 void MenuBarTest::disconnectRunsWhileNotConnected()

@@ -183,9 +183,9 @@ void TestOneScreenReset::settingsQueryGoesAfterPageCaptionAndValues()
     QVERIFY(connect());
     putMidTour();
     // The printer goes away: writing the query fails, and the write path's
-    // message shows what stood at that moment.
+    // message shows what stood at that moment. No event loop runs before the
+    // reset, so the port has not reported the hang-up itself.
     sim->hangUp();
-    QTest::qWait(50);
     bool checked = false;
     f->recorder.onMessage = [&](const QString& text) {
         if (text != QStringLiteral("Connection Failed - Write Error!"))

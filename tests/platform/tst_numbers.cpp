@@ -1,8 +1,10 @@
 #include "platform/Numbers.h"
 
+#include <QLocale>
 #include <QTest>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 class TestNumbers : public QObject {
@@ -12,7 +14,7 @@ private slots:
     void toInt32();
     void readNumber_data();
     void readNumber();
-    void readNumberIgnoresTheUserLocale();
+    void numbersIgnoreTheUserLocale();
     void numberText_data();
     void numberText();
     void integerText();
@@ -71,15 +73,49 @@ void TestNumbers::readNumber()
     QCOMPARE(platform::readNumber(text), expected);
 }
 
-void TestNumbers::readNumberIgnoresTheUserLocale()
+namespace {
+// Switches the C library and Qt's default to a locale with a decimal comma,
+// and back when it goes.
+class GermanLocale {
+public:
+    GermanLocale()
+        : m_saved(std::setlocale(LC_ALL, nullptr))
+        , m_savedDefault(QLocale())
+        , m_active(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr)
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    ~GermanLocale()
+    {
+        std::setlocale(LC_ALL, m_saved.constData());
+        QLocale::setDefault(m_savedDefault);
+    }
+    bool active() const { return m_active; }
+
+private:
+    QByteArray m_saved;
+    QLocale m_savedDefault;
+    bool m_active;
+};
+} // namespace
+
+// Qt applications on Unix take the user's locale into the C library at start;
+// under a German one the C library reads and writes "20,5".
+void TestNumbers::numbersIgnoreTheUserLocale()
 {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const QByteArray saved = previous ? QByteArray(previous) : QByteArray("C");
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+    GermanLocale german;
+    QVERIFY2(german.active(), "The de_DE.UTF-8 locale is not installed: scripts/deps.sh generates it.");
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+    QCOMPARE(std::strtod("20.5", nullptr), 20.0);
+    QCOMPARE(QLocale().toString(20.5), QStringLiteral("20,5"));
+
     QCOMPARE(platform::readNumber(u"20.5"), 20.5);
+    QCOMPARE(platform::readNumber(u"-1.50 mm"), -1.5);
+    QCOMPARE(platform::readNumber(u"20,5"), 20.0);
     QCOMPARE(platform::numberText(20.5), QStringLiteral("20.5"));
-    std::setlocale(LC_ALL, saved.constData());
+    QCOMPARE(platform::numberText(-0.1), QStringLiteral("-0.1"));
+    QCOMPARE(platform::numberText(1234567), QStringLiteral("1234567"));
+    QCOMPARE(platform::formatHashDotZeroZero(-20.5), QStringLiteral("-20.50"));
 }
 
 void TestNumbers::numberText_data()

@@ -10,6 +10,7 @@ private slots:
     void everyPictureLoads();
     void aPictureIsLoadedOnce();
     void aMissingPictureDrawsNothing();
+    void aTestPictureStandsInForOneOfItsName();
 };
 
 void TestPictures::everyPictureLoads_data()
@@ -26,6 +27,14 @@ void TestPictures::everyPictureLoads_data()
     QTest::newRow("arrow down") << "ArrowDown.png" << arrow;
     QTest::newRow("status connected") << "Status-Icon-OK.png" << status;
     QTest::newRow("status not connected") << "Status-Icon-Warn.png" << status;
+    // The Get Started pages draw 600 x 552 from the top left of the welcome
+    // picture, and 450 x 220 from 15 pixels down of the others.
+    const QSize photo(450, 235);
+    QTest::newRow("welcome") << "Welcome-Image.png" << QSize(600, 552);
+    QTest::newRow("power") << "PowerImage.jpg" << photo;
+    QTest::newRow("SD card") << "SDImage.jpg" << photo;
+    QTest::newRow("USB at the printer") << "USB1Image.jpg" << photo;
+    QTest::newRow("USB at the computer") << "USB2Image.jpg" << photo;
 }
 
 void TestPictures::everyPictureLoads()
@@ -67,6 +76,25 @@ void TestPictures::aMissingPictureDrawsNothing()
         painter.drawPixmap(QRectF(0, 0, 125, 134), missing, QRectF(0, 0, 250, 268));
     }
     QCOMPARE(canvas, before);
+}
+
+void TestPictures::aTestPictureStandsInForOneOfItsName()
+{
+    const QString name = QStringLiteral("ArrowUp.png");
+    const qint64 resource = platform::picture(name).cacheKey();
+    QPixmap red(7, 5);
+    red.fill(Qt::red);
+
+    platform::setPictureOverride(name, red);
+    QCOMPARE(platform::picture(name).size(), QSize(7, 5));
+    QCOMPARE(platform::picture(name).toImage().pixel(3, 2), qRgb(255, 0, 0));
+    QCOMPARE(platform::picture(QStringLiteral("ArrowDown.png")).size(), QSize(48, 48));
+
+    platform::setPictureOverride(name, QPixmap());
+    QVERIFY(platform::picture(name).isNull());
+
+    platform::setPictureOverride(name, std::nullopt);
+    QCOMPARE(platform::picture(name).cacheKey(), resource);
 }
 
 QTEST_MAIN(TestPictures)

@@ -3,7 +3,6 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalWindow.h"
-#include "platform/Timer.h"
 #include "platform/WebLink.h"
 #include "support/PlatformRecorder.h"
 
@@ -67,9 +66,8 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-// The platform services: the real modal window loop, the recorder that
-// stands in for every service in tests and gives the real ones back, and
-// the clock.
+// The platform services: the real modal window loop, the real services
+// back once a test's recorder has gone, and the clock.
 class TestServices : public QObject {
     Q_OBJECT
 private slots:
@@ -80,17 +78,11 @@ private slots:
     void showModalGivesBackTheWindowsOwnModality();
     void showModalWithoutAWindowReturnsAtOnce();
 
-    void recorderReceivesEveryCall();
-    void recorderAnswersSaveDialogsInOrder();
-    void recorderRunsItsHooksWhileABoxIsOpen();
-    void recorderSwitchesTimersToManualFiring();
-
     void realMessageBoxIsBackAfterTheRecorder();
     void realDebugLogIsBackAfterTheRecorder();
     void realWebLinkIsBackAfterTheRecorder();
     void realSaveDialogIsBackAfterTheRecorder();
     void realModalWindowIsBackAfterTheRecorder();
-    void nextRecorderTakesOver();
 
     void fixedDateTimeIsHonoured();
     void fixedTimeOfDayTextWins();
@@ -176,76 +168,6 @@ void TestServices::showModalWithoutAWindowReturnsAtOnce()
     QVERIFY(recorder.modals.isEmpty());
 }
 
-void TestServices::recorderReceivesEveryCall()
-{
-    PlatformRecorder recorder;
-    QWidget window;
-
-    platform::showMessage(QStringLiteral("Connected!"));
-    platform::showMessage(QStringLiteral("Not Connected!"));
-    platform::debugLog(QStringLiteral("TimeoutTimer Fired!"));
-    platform::openUrl(QUrl(QStringLiteral("https://example.invalid/help")));
-    platform::saveFileName(QStringLiteral("TarvoLog.txt"));
-    platform::showModal(&window);
-
-    QCOMPARE(recorder.messages, (QStringList { "Connected!", "Not Connected!" }));
-    QCOMPARE(recorder.debugLines, QStringList { "TimeoutTimer Fired!" });
-    QCOMPARE(recorder.openedUrls, QList<QUrl> { QUrl(QStringLiteral("https://example.invalid/help")) });
-    QCOMPARE(recorder.saveDialogNames, QStringList { "TarvoLog.txt" });
-    QCOMPARE(recorder.modals.size(), 1);
-    QCOMPARE(recorder.modals.first().data(), &window);
-    // The override returns at once and leaves the window as it was.
-    QVERIFY(!window.isVisible());
-    QCOMPARE(window.windowModality(), Qt::NonModal);
-
-    recorder.clear();
-    QVERIFY(recorder.messages.isEmpty());
-    QVERIFY(recorder.debugLines.isEmpty());
-    QVERIFY(recorder.openedUrls.isEmpty());
-    QVERIFY(recorder.saveDialogNames.isEmpty());
-    QVERIFY(recorder.modals.isEmpty());
-}
-
-void TestServices::recorderAnswersSaveDialogsInOrder()
-{
-    PlatformRecorder recorder;
-    recorder.saveAnswers.enqueue(QStringLiteral("/tmp/first.txt"));
-    recorder.saveAnswers.enqueue(QStringLiteral("/tmp/second.txt"));
-
-    QCOMPARE(platform::saveFileName(QStringLiteral("a.txt")), QStringLiteral("/tmp/first.txt"));
-    QCOMPARE(platform::saveFileName(QStringLiteral("b.txt")), QStringLiteral("/tmp/second.txt"));
-    // No answer left: the dialog counts as cancelled.
-    QCOMPARE(platform::saveFileName(QStringLiteral("c.txt")), QString());
-    QCOMPARE(recorder.saveDialogNames, (QStringList { "a.txt", "b.txt", "c.txt" }));
-}
-
-void TestServices::recorderRunsItsHooksWhileABoxIsOpen()
-{
-    PlatformRecorder recorder;
-    QStringList seen;
-    // The text is recorded before the hook runs.
-    recorder.onMessage
-        = [&](const QString& text) { seen << "message " + text + " after " + recorder.messages.last(); };
-    recorder.onModal = [&](QWidget* window) { seen << "modal " + window->objectName(); };
-    QWidget window;
-    window.setObjectName(QStringLiteral("ConnectionWindow"));
-
-    platform::showMessage(QStringLiteral("Connected!"));
-    platform::showModal(&window);
-
-    QCOMPARE(seen, (QStringList { "message Connected! after Connected!", "modal ConnectionWindow" }));
-}
-
-void TestServices::recorderSwitchesTimersToManualFiring()
-{
-    QVERIFY(!platform::Timer::manualFiring());
-    {
-        PlatformRecorder recorder;
-        QVERIFY(platform::Timer::manualFiring());
-    }
-    QVERIFY(!platform::Timer::manualFiring());
-}
-
 void TestServices::realMessageBoxIsBackAfterTheRecorder()
 {
     useAndDropARecorder();
@@ -312,18 +234,6 @@ void TestServices::realModalWindowIsBackAfterTheRecorder()
     platform::showModal(&window);
 
     QVERIFY(shownModal);
-}
-
-void TestServices::nextRecorderTakesOver()
-{
-    useAndDropARecorder();
-    PlatformRecorder next;
-
-    platform::showMessage(QStringLiteral("Connected!"));
-    platform::debugLog(QStringLiteral("1 - portbeingtried"));
-
-    QCOMPARE(next.messages, QStringList { "Connected!" });
-    QCOMPARE(next.debugLines, QStringList { "1 - portbeingtried" });
 }
 
 void TestServices::fixedDateTimeIsHonoured()

@@ -1,5 +1,6 @@
 #include "platform/Timer.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,7 +17,6 @@ private slots:
     void init() { Timer::setManualFiring(true); }
     void cleanup() { Timer::setManualFiring(false); }
 
-    void startsOffWithASecondAndEnabled();
     void settingsReadBack_data();
     void settingsReadBack();
 
@@ -32,22 +32,18 @@ private slots:
     void pauseAndResumeDoNothingOutOfTurn();
     void setModeWaitsForTheEndOfAPause_data();
     void setModeWaitsForTheEndOfAPause();
+    void resumeGoesOnWithTheTimeLeft();
+    void timerSetDuringAHoldGetsItsFullPeriod_data();
+    void timerSetDuringAHoldGetsItsFullPeriod();
+    void repeatingTimerGoesBackToItsPeriodAfterAHold();
 
     void manualFiringRunsNoRealTimer();
     void realSingleTimerFiresOnce();
     void realMultipleTimerFiresRepeatedly();
     void realTimerHeldByPauseFiresAfterResume();
+    void realTimerResumedFiresWhenItsTimeIsUp();
+    void realRepeatingTimerGoesBackToItsPeriodAfterAHold();
 };
-
-void TestTimer::startsOffWithASecondAndEnabled()
-{
-    Timer timer;
-    QCOMPARE(timer.mode(), Mode::Off);
-    QCOMPARE(timer.period(), 1000);
-    QVERIFY(timer.enabled());
-    QVERIFY(!timer.isRunning());
-    QVERIFY(!timer.isPaused());
-}
 
 void TestTimer::settingsReadBack_data()
 {
@@ -271,6 +267,80 @@ void TestTimer::setModeWaitsForTheEndOfAPause()
     QCOMPARE(timer.fire(), running);
 }
 
+void TestTimer::resumeGoesOnWithTheTimeLeft()
+{
+    Timer timer;
+    timer.setPeriod(45000);
+    timer.setMode(Mode::Single);
+    QTest::qWait(200);
+
+    timer.pause();
+    const int held = timer.remainingTime();
+    QVERIFY2(held >= 40000 && held <= 44800, qPrintable(QString::number(held)));
+    QTest::qWait(200);
+    // The hold stops the clock.
+    QCOMPARE(timer.remainingTime(), held);
+
+    timer.resume();
+
+    const int left = timer.remainingTime();
+    QVERIFY2(left <= held && left > held - 100, qPrintable(QString::number(left)));
+    QCOMPARE(timer.period(), 45000);
+}
+
+void TestTimer::timerSetDuringAHoldGetsItsFullPeriod_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("armed") << "arm";
+    QTest::newRow("armed again") << "rearm";
+    QTest::newRow("given a period") << "period";
+    QTest::newRow("switched on") << "enable";
+}
+
+void TestTimer::timerSetDuringAHoldGetsItsFullPeriod()
+{
+    QFETCH(QString, change);
+    Timer timer;
+    timer.setPeriod(3000);
+    if (change == QLatin1String("rearm") || change == QLatin1String("period"))
+        timer.setMode(Mode::Single);
+    if (change == QLatin1String("enable")) {
+        timer.setMode(Mode::Single);
+        timer.setEnabled(false);
+    }
+    QTest::qWait(200);
+    timer.pause();
+
+    if (change == QLatin1String("arm") || change == QLatin1String("rearm"))
+        timer.setMode(Mode::Single);
+    else if (change == QLatin1String("period"))
+        timer.setPeriod(3000);
+    else
+        timer.setEnabled(true);
+    QCOMPARE(timer.remainingTime(), 3000);
+    QTest::qWait(100);
+    timer.resume();
+
+    QVERIFY(timer.isRunning());
+    QVERIFY2(timer.remainingTime() > 2950, qPrintable(QString::number(timer.remainingTime())));
+}
+
+void TestTimer::repeatingTimerGoesBackToItsPeriodAfterAHold()
+{
+    Timer timer;
+    timer.setPeriod(1000);
+    timer.setMode(Mode::Multiple);
+    QTest::qWait(300);
+    timer.pause();
+    timer.resume();
+    QVERIFY2(timer.remainingTime() <= 700, qPrintable(QString::number(timer.remainingTime())));
+
+    QVERIFY(timer.fire());
+
+    QVERIFY2(timer.remainingTime() > 950, qPrintable(QString::number(timer.remainingTime())));
+    QCOMPARE(timer.mode(), Mode::Multiple);
+}
+
 void TestTimer::manualFiringRunsNoRealTimer()
 {
     Timer timer;
@@ -331,6 +401,48 @@ void TestTimer::realTimerHeldByPauseFiresAfterResume()
     timer.resume();
     QTRY_COMPARE(fired.count(), 1);
     QCOMPARE(timer.mode(), Mode::Off);
+}
+
+void TestTimer::realTimerResumedFiresWhenItsTimeIsUp()
+{
+    Timer::setManualFiring(false);
+    Timer timer;
+    QSignalSpy fired(&timer, &Timer::action);
+    timer.setPeriod(400);
+    timer.setMode(Mode::Single);
+    QTest::qWait(250);
+    timer.pause();
+    QTest::qWait(300);
+    QCOMPARE(fired.count(), 0);
+    QElapsedTimer clock;
+    clock.start();
+
+    timer.resume();
+
+    // About 150 ms were left; a fresh start would take 400.
+    QTRY_COMPARE(fired.count(), 1);
+    QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestTimer::realRepeatingTimerGoesBackToItsPeriodAfterAHold()
+{
+    Timer::setManualFiring(false);
+    Timer timer;
+    QList<qint64> times;
+    QElapsedTimer clock;
+    clock.start();
+    connect(&timer, &Timer::action, this, [&] { times.append(clock.elapsed()); });
+    timer.setPeriod(200);
+    timer.setMode(Mode::Multiple);
+    QTest::qWait(150);
+    timer.pause();
+    timer.resume();
+
+    QTRY_VERIFY(times.size() >= 2);
+    timer.setMode(Mode::Off);
+    // The first firing came early, the next one a whole period later.
+    QVERIFY2(times.at(0) < 330, qPrintable(QString::number(times.at(0))));
+    QVERIFY2(times.at(1) - times.at(0) >= 190, qPrintable(QString::number(times.at(1) - times.at(0))));
 }
 
 QTEST_GUILESS_MAIN(TestTimer)

@@ -2,6 +2,8 @@
 
 #include "ui/kit/ScaleableObject.h"
 
+#include <QEvent>
+
 namespace kit {
 
 // A Qt widget class made a scaleable kit object. setVisible (and so show()
@@ -19,6 +21,13 @@ public:
 
 protected:
     void applyWidgetVisible(bool visible) override { QtBase::setVisible(visible); }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            noteNewParent();
+        return QtBase::event(event);
+    }
 };
 
 } // namespace kit

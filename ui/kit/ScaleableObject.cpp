@@ -8,6 +8,7 @@
 #include "ui/kit/scaleableWindow.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace kit {
 
@@ -28,6 +29,7 @@ ScaleableObject::ScaleableObject(QWidget& self, Registry registry)
     , m_registry(registry)
     , m_creationOrder(nextCreationOrder++)
 {
+    noteNewParent();
 }
 
 ScaleableObject::~ScaleableObject()
@@ -55,6 +57,48 @@ void ScaleableObject::Event_Close()
 {
     m_open = false;
     Registries::remove(m_registry, this);
+}
+
+void ScaleableObject::noteNewParent()
+{
+    if (m_open || m_lateOpenQueued || !openWindow())
+        return;
+    m_lateOpenQueued = true;
+    // Queued on the widget, so that it is dropped if the widget goes first.
+    QMetaObject::invokeMethod(
+        &m_self, [this] { openLate(); }, Qt::QueuedConnection);
+}
+
+scaleableWindow* ScaleableObject::openWindow() const
+{
+    auto* window = dynamic_cast<scaleableWindow*>(m_self.window());
+    return window && window->isOpen() ? window : nullptr;
+}
+
+void ScaleableObject::openLate()
+{
+    m_lateOpenQueued = false;
+    scaleableWindow* window = openWindow();
+    if (m_open || !window)
+        return;
+    // This object and its kit controls that missed the window's open, in
+    // the order they were made, as the window opens its own.
+    QList<ScaleableObject*> late { this };
+    const QList<QWidget*> widgets = m_self.findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        auto* object = dynamic_cast<ScaleableObject*>(widget);
+        if (object && !object->m_open)
+            late.append(object);
+    }
+    std::sort(late.begin(), late.end(), [](const ScaleableObject* a, const ScaleableObject* b) {
+        return a->m_creationOrder < b->m_creationOrder;
+    });
+    for (ScaleableObject* object : std::as_const(late))
+        object->Event_Open();
+    for (ScaleableObject* object : std::as_const(late)) {
+        object->applyVisibility();
+        object->scale(*window);
+    }
 }
 
 void ScaleableObject::scaleGeometry(const scaleableWindow& window)

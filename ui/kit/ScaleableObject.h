@@ -20,6 +20,10 @@ namespace kit {
 // Those hosts start no coordinate space: a hosted object stays a child of its
 // window's content or container and is only shown while its own visible flag is
 // set and every page above it is selected.
+//
+// An object made after its window opened, or moved into an open window, opens
+// then: it records its design geometry, joins its registry, shows by the rule
+// above and is scaled against its window.
 class ScaleableObject {
 public:
     ScaleableObject(QWidget& self, Registry registry);
@@ -61,6 +65,11 @@ protected:
     // the window's current size against its size at open.
     void scaleGeometry(const scaleableWindow& window);
 
+    // The object has come into a window (made with a parent, or moved): one
+    // that is already open opens it, with its kit controls, once the code
+    // that made it has given it its design values (from the event loop).
+    void noteNewParent();
+
     // Hosts answer whether a page of theirs is the selected one, and tell
     // their guests when that or their own visibility changes.
     virtual bool showsPage(int pageIndex) const;
@@ -72,11 +81,14 @@ protected:
 private:
     void setHostObject(ScaleableObject* host, int pageIndex);
     void applyVisibility();
+    scaleableWindow* openWindow() const;
+    void openLate();
 
     QWidget& m_self;
     Registry m_registry;
     quint64 m_creationOrder;
     bool m_open = false;
+    bool m_lateOpenQueued = false;
     bool m_designVisible = true;
     ScaleableObject* m_host = nullptr;
     int m_hostPage = 0;

@@ -1,5 +1,8 @@
 #include "ui/kit/scaleableTabPanel.h"
 
+#include <QEvent>
+#include <QTabBar>
+
 scaleableTabPanel::scaleableTabPanel(QWidget* parent)
     : TextScaleable(parent, kit::Registry::TabPanels)
 {
@@ -7,6 +10,14 @@ scaleableTabPanel::scaleableTabPanel(QWidget* parent)
         refreshGuests();
         emit Change();
     });
+    tabBar()->installEventFilter(this);
+}
+
+bool scaleableTabPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tabBar() && event->type() == QEvent::Wheel)
+        return true;
+    return TextScaleable::eventFilter(watched, event);
 }
 
 void scaleableTabPanel::appendTab(const QString& caption)

@@ -5,7 +5,9 @@
 #include <QTabWidget>
 
 // The tabs' pages are empty: the controls shown on a page are children of the
-// window or container, hosted on the page with setHost().
+// window or container, hosted on the page with setHost(). Tabs change by click
+// and keyboard only, never by the mouse wheel: a change may open a window or
+// send a command while the user only scrolls.
 class scaleableTabPanel : public kit::TextScaleable<QTabWidget> {
     Q_OBJECT
 public:
@@ -21,4 +23,5 @@ signals:
 
 protected:
     bool showsPage(int pageIndex) const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

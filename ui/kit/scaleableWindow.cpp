@@ -2,9 +2,12 @@
 
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
+#include "ui/kit/scaleableContainerControl.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <algorithm>
 
 scaleableWindow::scaleableWindow(QWidget* parent)
@@ -46,6 +49,38 @@ void scaleableWindow::Event_Resized()
 {
     kit::Registries::scaleAll(*this);
     kit::Registries::scaleAll(*this);
+}
+
+QPushButton* scaleableWindow::defaultButton() const
+{
+    QPushButton* windowDefault = nullptr;
+    const QList<QPushButton*> buttons = m_content->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (!button->isDefault() || !button->isVisible() || !button->isEnabled())
+            continue;
+        for (QWidget* above = button->parentWidget(); above && above != m_content;
+             above = above->parentWidget()) {
+            if (qobject_cast<scaleableContainerControl*>(above))
+                return button;
+        }
+        if (!windowDefault)
+            windowDefault = button;
+    }
+    return windowDefault;
+}
+
+void scaleableWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (QPushButton* button = defaultButton()) {
+            button->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 bool scaleableWindow::event(QEvent* event)

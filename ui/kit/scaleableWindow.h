@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class QPushButton;
+
 // Base of every window. Its content() widget is the coordinate space of the
 // window's controls; Width() and Height() are the content's size, so a menu
 // bar lies outside it.
@@ -12,6 +14,10 @@
 // comes before the open is ignored. A closed window's objects leave their
 // registries; kit windows are deleted when closed unless a subclass clears
 // WA_DeleteOnClose.
+//
+// Return (or Enter) that no control takes presses the window's default
+// button, which Qt does only in dialogs: the showing, enabled default button
+// of the page in front (a container's own), else the window's own.
 class scaleableWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -31,8 +37,12 @@ public:
     virtual void Event_Open();
     virtual void Event_Resized();
 
+    // The button Return presses now; nullptr when there is none.
+    QPushButton* defaultButton() const;
+
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

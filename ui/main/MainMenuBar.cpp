@@ -3,6 +3,7 @@
 #include "ui/kit/MenuRouter.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QShortcut>
@@ -15,6 +16,18 @@ MainMenuBar& MainMenuBar::instance()
     return *bar;
 }
 
+QKeySequence MainMenuBar::shortcutOf(const QString& name)
+{
+    static const QHash<QString, QKeySequence> keys {
+        { QStringLiteral("CloseWindow"), QKeySequence(QStringLiteral("Ctrl+W")) },
+        { QStringLiteral("FileQuit"), QKeySequence(QStringLiteral("Ctrl+Q")) },
+        { QStringLiteral("FontAdjustmentIncrease"), QKeySequence(QStringLiteral("Ctrl+Alt++")) },
+        { QStringLiteral("FontAdjustmentDefault"), QKeySequence(QStringLiteral("Ctrl+Alt+=")) },
+        { QStringLiteral("FontAdjustmentDecrease"), QKeySequence(QStringLiteral("Ctrl+Alt+-")) },
+    };
+    return keys.value(name);
+}
+
 MainMenuBar::MainMenuBar()
 {
     setObjectName(QStringLiteral("MainMenuBar"));
@@ -25,21 +38,21 @@ MainMenuBar::MainMenuBar()
 void MainMenuBar::Untitled0()
 {
     QMenu* fileMenu = addMenuItem(this, QStringLiteral("FileMenu"), QStringLiteral("&File"));
-    QAction* closeWindow = addItem(fileMenu, QStringLiteral("CloseWindow"), QStringLiteral("Close Window"),
-        false, QKeySequence(QStringLiteral("Ctrl+W")));
+    QAction* closeWindow
+        = addItem(fileMenu, QStringLiteral("CloseWindow"), QStringLiteral("Close Window"), false);
     // Qt switches off the shortcut of a hidden action; the item stays hidden
-    // and its key still closes the frontmost window.
+    // and its key still closes the window that holds the bar.
     m_closeWindowShortcut = new QShortcut(closeWindow->shortcut(), this);
-    m_closeWindowShortcut->setContext(Qt::ApplicationShortcut);
+    m_closeWindowShortcut->setContext(Qt::WindowShortcut);
     connect(m_closeWindowShortcut, &QShortcut::activated, this,
         [] { MenuRouter::route(QStringLiteral("CloseWindow")); });
 
-    addItem(fileMenu, QStringLiteral("Disconnect"), QStringLiteral("Disconnect"), true, QKeySequence(), 0);
+    addItem(fileMenu, QStringLiteral("Disconnect"), QStringLiteral("Disconnect"), true, 0);
 
     auto* quit = new QAction(QStringLiteral("&Quit"), fileMenu);
     quit->setObjectName(QStringLiteral("FileQuit"));
     quit->setMenuRole(QAction::QuitRole);
-    quit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    quit->setShortcut(shortcutOf(QStringLiteral("FileQuit")));
     quit->setShortcutContext(Qt::ApplicationShortcut);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     fileMenu->addAction(quit);
@@ -51,22 +64,19 @@ void MainMenuBar::Untitled1()
 
     QMenu* fontMenu
         = addMenuItem(editMenu, QStringLiteral("EditFontAdjustment"), QStringLiteral("Adjust Font Size"));
-    addItem(fontMenu, QStringLiteral("FontAdjustmentIncrease"), QStringLiteral("Increase"), true,
-        QKeySequence(QStringLiteral("Ctrl+Alt++")));
-    addItem(fontMenu, QStringLiteral("FontAdjustmentDefault"), QStringLiteral("Default"), true,
-        QKeySequence(QStringLiteral("Ctrl+Alt+=")));
-    addItem(fontMenu, QStringLiteral("FontAdjustmentDecrease"), QStringLiteral("Decrease"), true,
-        QKeySequence(QStringLiteral("Ctrl+Alt+-")));
+    addItem(fontMenu, QStringLiteral("FontAdjustmentIncrease"), QStringLiteral("Increase"), true);
+    addItem(fontMenu, QStringLiteral("FontAdjustmentDefault"), QStringLiteral("Default"), true);
+    addItem(fontMenu, QStringLiteral("FontAdjustmentDecrease"), QStringLiteral("Decrease"), true);
 
     QMenu* logging = addMenuItem(editMenu, QStringLiteral("Logging"), QStringLiteral("Logging"));
     for (int level = 1; level <= 6; ++level) {
         const QString number = QString::number(level);
-        addItem(logging, QStringLiteral("LoggingLogLevel") + number, QStringLiteral("Log Level ") + number,
-            true, QKeySequence());
+        addItem(
+            logging, QStringLiteral("LoggingLogLevel") + number, QStringLiteral("Log Level ") + number, true);
     }
     QAction* separator = logging->addSeparator();
     separator->setObjectName(QStringLiteral("UntitledSeparator"));
-    addItem(logging, QStringLiteral("LoggingExportLog"), QStringLiteral("Export Log"), true, QKeySequence());
+    addItem(logging, QStringLiteral("LoggingExportLog"), QStringLiteral("Export Log"), true);
 }
 
 QMenu* MainMenuBar::addMenuItem(QWidget* parent, const QString& name, const QString& caption)
@@ -81,14 +91,15 @@ QMenu* MainMenuBar::addMenuItem(QWidget* parent, const QString& name, const QStr
     return menu;
 }
 
-QAction* MainMenuBar::addItem(QMenu* parent, const QString& name, const QString& caption, bool visible,
-    const QKeySequence& shortcut, int index)
+QAction* MainMenuBar::addItem(
+    QMenu* parent, const QString& name, const QString& caption, bool visible, int index)
 {
     auto* action = new QAction(caption, parent);
     action->setObjectName(name);
     action->setVisible(visible);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::ApplicationShortcut);
+    action->setShortcut(shortcutOf(name));
+    MenuRouter::setItemKeys(name, action->shortcut());
+    action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [name, index] { MenuRouter::route(name, index); });
     parent->addAction(action);
     return action;

@@ -179,7 +179,28 @@ public:
     bool LinkSupport_MouseDown(int x, int y);
     bool LinkVideos_MouseDown(int x, int y);
     void PushButton1_Action();
+    // The Advanced tab's manual controls.
     void IncrementControl_Action(int index);
+    void MoveLeft_Action();
+    void MoveRight_Action();
+    void MoveBack_Action();
+    void MoveForward_Action();
+    void MoveUp_Action();
+    void MoveDown_Action();
+    void HomeX_Action();
+    void HomeY_Action();
+    void HomeZ_Action();
+    void HomeAll_Action();
+    void ExtrudeButton_Action();
+    void RetractButton_Action();
+    void FanControl_Action(int index);
+    void CommButton_Action();
+    void StopButton_Action();
+    void LevelButton_Action();
+    void StartHeightButton_Action();
+    void T0SetPoint_TextChanged();
+    void T1SetPoint_TextChanged();
+    void BedSetPoint_TextChanged();
     void CanvasX_Paint(QPainter& g);
     void CanvasY_Paint(QPainter& g);
     void CanvasZ_Paint(QPainter& g);
@@ -260,6 +281,9 @@ private:
     // A step container of the page panel, at the place every step page has.
     template <typename Page> Page* addStepPage(Page*& field, const char* name, int pageIndex);
     void paintAxisPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName);
+    // Level Platform... and Starting Height...: into the Get Started flow at
+    // that step.
+    void enterGetStartedAt(int step);
 
     struct Member {
         QString name;

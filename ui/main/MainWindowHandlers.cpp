@@ -3,7 +3,6 @@
 #include "link/LogExport.h"
 #include "pages/print/PrintContainer1.h"
 #include "platform/ModalWindow.h"
-#include "platform/Pictures.h"
 #include "platform/WebLink.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
@@ -13,7 +12,6 @@
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/App.h"
@@ -24,7 +22,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QPainter>
 #include <QPushButton>
 
 // --- Navigation ------------------------------------------------------------------
@@ -153,34 +150,6 @@ void MainWindow::PushButton1_Action()
 }
 
 // --- Member event handlers ---------------------------------------------------
-
-void MainWindow::IncrementControl_Action(int index)
-{
-    static const double steps[] = { 0.1, 1.0, 10.0, 20.0 };
-    if (index >= 0 && index < int(std::size(steps)))
-        Globals::gMoveIncrement = steps[index];
-}
-
-void MainWindow::paintAxisPicture(scaleableCanvas* canvas, QPainter& g, const QString& fileName)
-{
-    g.drawPixmap(
-        QRect(0, 0, canvas->width(), canvas->height()), platform::picture(fileName), QRect(0, 0, 250, 268));
-}
-
-void MainWindow::CanvasX_Paint(QPainter& g)
-{
-    paintAxisPicture(m_CanvasX, g, QStringLiteral("TarvoViewX.png"));
-}
-
-void MainWindow::CanvasY_Paint(QPainter& g)
-{
-    paintAxisPicture(m_CanvasY, g, QStringLiteral("TarvoViewY.png"));
-}
-
-void MainWindow::CanvasZ_Paint(QPainter& g)
-{
-    paintAxisPicture(m_CanvasZ, g, QStringLiteral("TarvoViewZ.png"));
-}
 
 void MainWindow::Serial1_DataAvailable()
 {

@@ -25,6 +25,7 @@
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -48,6 +49,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 
@@ -123,6 +125,52 @@ void designNumberField(scaleableTextField* field, int top, const QString& text)
     field->setText(text);
 }
 
+// The group box whose page holds the widget, among the given ones; -1 for
+// none. Group boxes host their controls without being their parents.
+int hostingGroup(QWidget* widget, const QList<scaleableGroupBox*>& groups)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
+        for (kit::ScaleableObject* host = object ? object->host() : nullptr; host; host = host->host()) {
+            const auto* group = dynamic_cast<scaleableGroupBox*>(host);
+            if (group && groups.contains(group))
+                return int(groups.indexOf(group));
+        }
+    }
+    return -1;
+}
+
+// Qt's keyboard order is the order of creation, which builds the Advanced
+// tab's groups as Filament, Temperature, Utilities, Position. The keys go
+// through the groups in the given order instead, each group's controls in
+// their own order.
+void orderGroupKeys(QWidget* window, const QList<scaleableGroupBox*>& groups)
+{
+    QList<QList<QWidget*>> members(groups.size());
+    QList<QWidget*> taken;
+    for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
+         widget = widget->nextInFocusChain()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        // A compound control (an editable combo box) moves with its parts.
+        const bool partOfTaken
+            = std::any_of(taken.cbegin(), taken.cend(), [&](QWidget* t) { return t->isAncestorOf(widget); });
+        const int group = hostingGroup(widget, groups);
+        if (group < 0 || partOfTaken)
+            continue;
+        members[group].append(widget);
+        taken.append(widget);
+    }
+    QWidget* previous = nullptr;
+    for (const QList<QWidget*>& group : std::as_const(members)) {
+        for (QWidget* widget : group) {
+            if (previous)
+                QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+    }
+}
+
 } // namespace
 
 template <typename T> T* MainWindow::addMember(T*& field, const QString& name, T* member)
@@ -150,6 +198,7 @@ void MainWindow::CreateControls()
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
+    orderGroupKeys(this, { m_MotionGroup, m_TempGroup, m_ExtrudeGroup, m_GroupBox1 });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(), sizeHint());
@@ -211,10 +260,12 @@ void MainWindow::_CreateControls0()
     addMember(m_RetractButton, QStringLiteral("RetractButton"), new ScaleablePushButton(c));
     designButton(m_RetractButton, 386, 328, 100, 20, QStringLiteral("Retract"));
     m_RetractButton->setHost(m_ExtrudeGroup);
+    connect(m_RetractButton, &ScaleablePushButton::Action, this, &MainWindow::RetractButton_Action);
 
     addMember(m_ExtrudeButton, QStringLiteral("ExtrudeButton"), new ScaleablePushButton(c));
     designButton(m_ExtrudeButton, 386, 359, 100, 20, QStringLiteral("Extrude"));
     m_ExtrudeButton->setHost(m_ExtrudeGroup);
+    connect(m_ExtrudeButton, &ScaleablePushButton::Action, this, &MainWindow::ExtrudeButton_Action);
 
     addMember(m_ExtruderManualDistance, QStringLiteral("ExtruderManualDistance"), new scaleableTextField(c));
     designNumberField(m_ExtruderManualDistance, 392, QStringLiteral("25"));
@@ -246,11 +297,13 @@ void MainWindow::_CreateControls0()
     m_FanControl->appendSegment(QStringLiteral("Off"), 36);
     m_FanControl->sizeToFit();
     m_FanControl->setHost(m_TempGroup);
+    connect(m_FanControl, &scaleableSegmentedControl::Action, this, &MainWindow::FanControl_Action);
 
     addMember(m_T1SetPoint, QStringLiteral("T1SetPoint"), new scaleableComboBox(c));
     designSetPoint(m_T1SetPoint, 204, 424, { "0", "220", "240" });
     hideAndDisable(m_T1SetPoint);
     m_T1SetPoint->setHost(m_TempGroup);
+    connect(m_T1SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T1SetPoint_TextChanged);
 
     addMember(m_T1Current, QStringLiteral("T1Current"), new ScaleableLabel(c));
     designLabel(m_T1Current, 204, 400, 144, 20, QStringLiteral("(No 2nd extruder)"));
@@ -284,9 +337,13 @@ void MainWindow::_CreateControls0()
               field->setHost(m_GroupBox1);
           };
     utilityButton(m_CommButton, "CommButton", 328, QStringLiteral("G-Code..."));
+    connect(m_CommButton, &ScaleablePushButton::Action, this, &MainWindow::CommButton_Action);
     utilityButton(m_StartHeightButton, "StartHeightButton", 428, QStringLiteral("Starting Height..."));
+    connect(m_StartHeightButton, &ScaleablePushButton::Action, this, &MainWindow::StartHeightButton_Action);
     utilityButton(m_LevelButton, "LevelButton", 398, QStringLiteral("Level Platform..."));
+    connect(m_LevelButton, &ScaleablePushButton::Action, this, &MainWindow::LevelButton_Action);
     utilityButton(m_StopButton, "StopButton", 368, QStringLiteral("Stop Motors"));
+    connect(m_StopButton, &ScaleablePushButton::Action, this, &MainWindow::StopButton_Action);
 }
 
 void MainWindow::_CreateControls1()
@@ -342,11 +399,17 @@ void MainWindow::_CreateControls1()
               field->setHost(m_MotionGroup);
           };
     arrow(m_MoveLeft, "MoveLeft", "ArrowLeft.png", 123, 172);
+    connect(m_MoveLeft, &scaleableBevelButton::Action, this, &MainWindow::MoveLeft_Action);
     arrow(m_MoveRight, "MoveRight", "ArrowRight.png", 203, 172);
+    connect(m_MoveRight, &scaleableBevelButton::Action, this, &MainWindow::MoveRight_Action);
     arrow(m_MoveDown, "MoveDown", "ArrowDown.png", 607, 234);
+    connect(m_MoveDown, &scaleableBevelButton::Action, this, &MainWindow::MoveDown_Action);
     arrow(m_MoveUp, "MoveUp", "ArrowUp.png", 607, 162);
+    connect(m_MoveUp, &scaleableBevelButton::Action, this, &MainWindow::MoveUp_Action);
     arrow(m_MoveForward, "MoveForward", "ArrowDown.png", 412, 234);
+    connect(m_MoveForward, &scaleableBevelButton::Action, this, &MainWindow::MoveForward_Action);
     arrow(m_MoveBack, "MoveBack", "ArrowUp.png", 412, 162);
+    connect(m_MoveBack, &scaleableBevelButton::Action, this, &MainWindow::MoveBack_Action);
 
     const auto home = [&](ScaleablePushButton*& field, const char* name, int left, const QString& text) {
         addMember(field, QLatin1String(name), new ScaleablePushButton(c));
@@ -354,9 +417,13 @@ void MainWindow::_CreateControls1()
         field->setHost(m_MotionGroup);
     };
     home(m_HomeAll, "HomeAll", 620, QStringLiteral("All"));
+    connect(m_HomeAll, &ScaleablePushButton::Action, this, &MainWindow::HomeAll_Action);
     home(m_HomeZ, "HomeZ", 576, QStringLiteral("Z"));
+    connect(m_HomeZ, &ScaleablePushButton::Action, this, &MainWindow::HomeZ_Action);
     home(m_HomeY, "HomeY", 532, QStringLiteral("Y"));
+    connect(m_HomeY, &ScaleablePushButton::Action, this, &MainWindow::HomeY_Action);
     home(m_HomeX, "HomeX", 488, QStringLiteral("X"));
+    connect(m_HomeX, &ScaleablePushButton::Action, this, &MainWindow::HomeX_Action);
 
     addMember(m_Label7, QStringLiteral("Label7"), new ScaleableLabel(c));
     designLabel(m_Label7, 436, 94, 40, 20, QStringLiteral("Home"));
@@ -400,6 +467,11 @@ void MainWindow::_CreateControls2()
     m_PrintContainer1->setGeometry(20, 53, 680, 425);
     m_PrintContainer1->setVisible(false);
     m_PrintContainer1->setHost(m_MainTabs, 1);
+    // The three pages of the Print tab share one place and hand it on to
+    // each other.
+    m_PrintUI1->setProgressPage(m_PrintUI2);
+    m_PrintUI2->setChooserPage(m_PrintUI1);
+    m_PrintContainer1->setPrintPages(m_PrintUI1, m_PrintUI2);
 
     addMember(m_ContainerControlStatus1, QStringLiteral("ContainerControlStatus1"), new StatusContainer(c));
     m_ContainerControlStatus1->setGeometry(20, 500, 232, 20);
@@ -440,6 +512,7 @@ void MainWindow::_CreateControls2()
     addMember(m_T0SetPoint, QStringLiteral("T0SetPoint"), new scaleableComboBox(c));
     designSetPoint(m_T0SetPoint, 738, 321, { "0", "220", "240" });
     hideAndDisable(m_T0SetPoint);
+    connect(m_T0SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T0SetPoint_TextChanged);
 
     addMember(m_T0Current, QStringLiteral("T0Current"), new ScaleableLabel(c));
     designLabel(m_T0Current, 738, 297, 144, 20, QStringLiteral("Extruder now _ °C"));
@@ -452,6 +525,7 @@ void MainWindow::_CreateControls2()
     addMember(m_BedSetPoint, QStringLiteral("BedSetPoint"), new scaleableComboBox(c));
     designSetPoint(m_BedSetPoint, 738, 264, { "0", "70", "110" });
     hideAndDisable(m_BedSetPoint);
+    connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::BedSetPoint_TextChanged);
 
     addMember(m_BedCurrent, QStringLiteral("BedCurrent"), new ScaleableLabel(c));
     designLabel(m_BedCurrent, 738, 240, 134, 20, QStringLiteral("Platform now _°C"));

@@ -12,6 +12,8 @@
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/App.h"
+#include "ui/main/CommWindow.h"
+#include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/BedTemperatureDisplay.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
@@ -134,8 +136,12 @@ void MainWindowLinkView::refreshStatusIndicator()
 
 void MainWindowLinkView::refreshAndCloseConnectionWindow()
 {
-    // The connection window is not part of the program yet; there is none
-    // to refresh or close.
+    // Only an open window: after an automatic connection there is none, and
+    // building one only to close it would gain nothing.
+    if (ConnectionWindow* window = ConnectionWindow::ifOpen()) {
+        window->ContainerControlStatus()->refresh();
+        window->close();
+    }
 }
 
 void MainWindowLinkView::resetOneScreen()
@@ -191,5 +197,8 @@ int MainWindowLinkView::sdFileRowCount() const
 
 void MainWindowLinkView::appendToTerminal(const QString& text)
 {
-    Q_UNUSED(text);
+    // The link asks only while the terminal says it is open; a terminal is
+    // never built for a reply.
+    if (CommWindow* terminal = CommWindow::ifOpen())
+        terminal->appendToLog(text);
 }

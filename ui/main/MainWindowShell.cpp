@@ -1,6 +1,5 @@
 #include "ui/main/MainWindowShell.h"
 
-#include "platform/ModalWindow.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
@@ -62,7 +61,7 @@ void MainWindowShell::showStep()
 
 void MainWindowShell::showConnectionWindow()
 {
-    platform::showModal(&ConnectionWindow::instance());
+    ConnectionWindow::instance().ShowModal();
 }
 
 void MainWindowShell::enableOneScreenButton()

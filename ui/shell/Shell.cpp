@@ -6,7 +6,7 @@ namespace {
 // pages' requests go nowhere.
 class NoShell : public Shell {
 public:
-    void setNextEnabled(bool) override { }
+    void setNextEnabled(bool) override;
     bool isNextEnabled() const override { return false; }
     void setBackVisible(bool) override { }
     bool isBackVisible() const override { return false; }
@@ -15,9 +15,17 @@ public:
     void setStepPage(int) override { }
     int stepPage() const override { return 0; }
     void showStep() override { }
-    void showConnectionWindow() override { }
+    void showConnectionWindow() override;
     void enableOneScreenButton() override { }
 };
+
+void NoShell::setNextEnabled(bool)
+{
+}
+
+void NoShell::showConnectionWindow()
+{
+}
 
 NoShell noShell;
 Shell* installed = nullptr;

@@ -30,7 +30,8 @@ public:
     // labels and the Next and Back buttons in line with it.
     virtual void showStep() = 0;
 
-    // Shows the connection window modally; returns once it has closed.
+    // Shows the connection window modally; returns once it has closed. When
+    // it is up already, it only comes to the front.
     virtual void showConnectionWindow() = 0;
 
     // Enables the one-screen page's main button; every bed-motion panel,

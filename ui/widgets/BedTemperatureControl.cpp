@@ -24,7 +24,13 @@ BedTemperatureControl::BedTemperatureControl(QWidget* parent)
     m_BedSetButton->setGeometry(20, 77, 114, 22);
     m_BedSetButton->setText(QStringLiteral("Set"));
 
+    connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this,
+        &BedTemperatureControl::BedSetPoint_TextChanged);
     connect(m_BedSetButton, &ScaleablePushButton::Action, this, &BedTemperatureControl::BedSetButton_Action);
+}
+
+void BedTemperatureControl::BedSetPoint_TextChanged()
+{
 }
 
 void BedTemperatureControl::BedSetButton_Action()

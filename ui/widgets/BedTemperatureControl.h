@@ -18,6 +18,8 @@ public:
     scaleableComboBox* BedSetPoint() const { return m_BedSetPoint; }
     ScaleablePushButton* BedSetButton() const { return m_BedSetButton; }
 
+    // Choosing a row or typing sends nothing: only "Set" does.
+    void BedSetPoint_TextChanged();
     void BedSetButton_Action();
     void updateTemp();
 

@@ -24,8 +24,14 @@ ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
     m_ExtSetButton->setGeometry(20, 77, 114, 22);
     m_ExtSetButton->setText(QStringLiteral("Set"));
 
+    connect(m_ExtSetPoint, &scaleableComboBox::TextChanged, this,
+        &ExtruderTemperatureControl::ExtSetPoint_TextChanged);
     connect(
         m_ExtSetButton, &ScaleablePushButton::Action, this, &ExtruderTemperatureControl::ExtSetButton_Action);
+}
+
+void ExtruderTemperatureControl::ExtSetPoint_TextChanged()
+{
 }
 
 void ExtruderTemperatureControl::ExtSetButton_Action()

@@ -18,6 +18,8 @@ public:
     scaleableComboBox* ExtSetPoint() const { return m_ExtSetPoint; }
     ScaleablePushButton* ExtSetButton() const { return m_ExtSetButton; }
 
+    // Choosing a row or typing sends nothing: only "Set" does.
+    void ExtSetPoint_TextChanged();
     void ExtSetButton_Action();
     void updateTemp();
 

@@ -18,7 +18,7 @@ ExtruderTemperatureDisplay::ExtruderTemperatureDisplay(QWidget* parent)
     m_ExtruderLowTemp->setText(QStringLiteral("0 °C"));
     m_ExtruderTargetTemp->setGeometry(440, 48, 50, 20);
     m_ExtruderTargetTemp->setText(QStringLiteral("220 °C"));
-    m_ExtruderTargetTemp->setAlignment(Qt::AlignCenter);
+    m_ExtruderTargetTemp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_ExtruderTemp->setGeometry(20, 0, 470, 20);
     m_ExtruderTemp->setText(QStringLiteral("Extruder Temperature °C"));
     setBold(m_ExtruderTemp);
@@ -32,6 +32,8 @@ void ExtruderTemperatureDisplay::updateTemp()
     m_ExtruderTargetTemp->setText(platform::numberText(Globals::T0Set()) + QStringLiteral(" °C"));
     m_ExtruderTemp->setText(QStringLiteral("Extruder Temperature: ")
         + platform::numberText(Globals::T0Current()) + QStringLiteral(" °C"));
+    // The bar keeps a value above its old maximum, so setting the value
+    // before the maximum loses nothing; a target of 0 draws an empty bar.
     m_ExtruderTempBar->setValue(Globals::T0Current());
     m_ExtruderTempBar->setMaximum(Globals::T0Set());
 }

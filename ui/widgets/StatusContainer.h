@@ -7,21 +7,24 @@ class ScaleableLabel;
 class scaleableCanvas;
 
 // The connection status indicator: an icon and a text that say whether the
-// printer is connected.
+// printer is connected. A press on the icon while no printer is connected
+// asks for the connection window.
 class StatusContainer : public scaleableContainerControl {
     Q_OBJECT
 public:
     explicit StatusContainer(QWidget* parent);
 
-    scaleableCanvas* StatusCanvas() const { return m_StatusCanvas; }
     ScaleableLabel* StatusLabel() const { return m_StatusLabel; }
+    scaleableCanvas* StatusCanvas() const { return m_StatusCanvas; }
 
-    // Brings icon and text in line with the connection state.
+    // Brings the text in line with the connection state at once and redraws
+    // the icon.
     void refresh();
 
     void StatusCanvas_Paint(QPainter& g);
+    bool StatusCanvas_MouseDown(int x, int y);
 
 private:
-    scaleableCanvas* m_StatusCanvas;
     ScaleableLabel* m_StatusLabel;
+    scaleableCanvas* m_StatusCanvas;
 };

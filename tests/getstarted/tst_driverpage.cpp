@@ -1,0 +1,248 @@
+#include "getstarted/PictureCheck.h"
+#include "pages/getstarted/ContainerControl31.h"
+#include "support/PageHost.h"
+#include "support/PlatformRecorder.h"
+#include "support/RecordingShell.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableCanvas.h"
+#include "ui/kit/scaleablePagePanel.h"
+#include "ui/shell/ShellState.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// The driver and power page on its own: instructions only, one driver text
+// per system on the pages of its inner panel, and two pictures.
+class TestDriverPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Globals::resetShellState(); }
+    void cleanup() { Globals::resetShellState(); }
+
+    void controlsStandAsDesigned_data();
+    void controlsStandAsDesigned();
+    void textsAreTheDesignTexts();
+    void eachPageShowsItsOwnDriverText_data();
+    void eachPageShowsItsOwnDriverText();
+    void installDriverDoesNothing();
+    void picturesShowTheirPartStretched_data();
+    void picturesShowTheirPartStretched();
+    void missingPicturesDrawNothing();
+};
+
+namespace {
+
+QWidget* control(ContainerControl31& page, const QString& name)
+{
+    const QHash<QString, QWidget*> controls {
+        { "Label1", page.Label1() },
+        { "PowerCanvas", page.PowerCanvas() },
+        { "SDCanvas", page.SDCanvas() },
+        { "ScaleableLabel1", page.ScaleableLabel1() },
+        { "PagePanel1", page.PagePanel1() },
+        { "DriverLabelMac", page.DriverLabelMac() },
+        { "DriverLabelWindows", page.DriverLabelWindows() },
+        { "WindowsDriverButton", page.WindowsDriverButton() },
+        { "DriverLabelLinux", page.DriverLabelLinux() },
+    };
+    return controls.value(name);
+}
+
+} // namespace
+
+void TestDriverPage::controlsStandAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("panelPage"); // -1: on the page itself
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("opaque");
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("Label1") << "Label1" << QRect(20, 183, 470, 36) << -1 << false << true << true;
+    QTest::newRow("PowerCanvas") << "PowerCanvas" << QRect(20, 231, 225, 110) << -1 << false << false
+                                 << false;
+    QTest::newRow("SDCanvas") << "SDCanvas" << QRect(265, 231, 225, 110) << -1 << false << false << false;
+    QTest::newRow("ScaleableLabel1") << "ScaleableLabel1" << QRect(20, 14, 470, 20) << -1 << true << false
+                                     << false;
+    QTest::newRow("PagePanel1") << "PagePanel1" << QRect(20, 46, 470, 125) << -1 << false << false << false;
+    QTest::newRow("DriverLabelMac") << "DriverLabelMac" << QRect(30, 53, 450, 73) << 2 << false << false
+                                    << true;
+    QTest::newRow("DriverLabelWindows")
+        << "DriverLabelWindows" << QRect(30, 53, 450, 73) << 0 << false << false << true;
+    QTest::newRow("WindowsDriverButton")
+        << "WindowsDriverButton" << QRect(200, 131, 110, 20) << 0 << false << false << false;
+    QTest::newRow("DriverLabelLinux")
+        << "DriverLabelLinux" << QRect(30, 53, 450, 98) << 1 << false << false << true;
+}
+
+void TestDriverPage::controlsStandAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, panelPage);
+    QFETCH(bool, bold);
+    QFETCH(bool, opaque);
+    QFETCH(bool, multiLine);
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    QCOMPARE(shell.calls, QStringList());
+    ContainerControl31& page = *host.page;
+    QWidget* widget = control(page, name);
+    QVERIFY(widget);
+    QCOMPARE(widget->parentWidget(), &page);
+    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(widget->isEnabled());
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->autoFillBackground(), opaque);
+    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
+    QVERIFY(object);
+    QVERIFY(object->isDesignVisible());
+    if (panelPage < 0) {
+        QVERIFY(!object->host());
+    } else {
+        QCOMPARE(object->host(), static_cast<kit::ScaleableObject*>(page.PagePanel1()));
+        QCOMPARE(object->hostPage(), panelPage);
+    }
+    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
+        QCOMPARE(label->wordWrap(), multiLine);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(label->textColor(), QColor(0, 0, 0));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+}
+
+void TestDriverPage::textsAreTheDesignTexts()
+{
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    ContainerControl31& page = *host.page;
+    QCOMPARE(page.ScaleableLabel1()->text(),
+        QStringLiteral("This step enables your Tarvo and your computer to communicate data and commands."));
+    QCOMPARE(page.Label1()->text(),
+        QStringLiteral(
+            "B.  Flip the power switch on before connecting the USB cable. Make sure the SD card is "
+            "inserted in the Tarvo."));
+    QCOMPARE(page.DriverLabelWindows()->text(),
+        QStringLiteral("A.  Windows users will need to click \"Install Driver\" below to install the printer "
+                       "communication driver; click \"Yes\" in the window that pops up to install the "
+                       "driver."));
+    QCOMPARE(page.DriverLabelLinux()->text(),
+        QStringLiteral(
+            "A.  Linux users do not need to install a driver to communicate with the Tarvo, "
+            "however, your user account will need to be a member of the \"dialout\" group to "
+            "access the serial port.\n\nPlease open a terminal, and send \"sudo usermod -a -G "
+            "dialout $USER\", (replacing $USER with your username) then log out and log in, before "
+            "proceeding."));
+    QCOMPARE(page.DriverLabelMac()->text(),
+        QStringLiteral(
+            "A.  Mac users do not need to install a driver to communicate with the Tarvo - continue "
+            "to Step B."));
+    QCOMPARE(page.WindowsDriverButton()->text(), QStringLiteral("Install Driver"));
+}
+
+void TestDriverPage::eachPageShowsItsOwnDriverText_data()
+{
+    QTest::addColumn<int>("panelPage");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("at creation: Windows") << -1 << "Windows";
+    QTest::newRow("page 0: Windows") << 0 << "Windows";
+    QTest::newRow("page 1: Linux") << 1 << "Linux";
+    QTest::newRow("page 2: macOS") << 2 << "Mac";
+}
+
+void TestDriverPage::eachPageShowsItsOwnDriverText()
+{
+    QFETCH(int, panelPage);
+    QFETCH(QString, shown);
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    ContainerControl31& page = *host.page;
+    QCOMPARE(page.PagePanel1()->pageCount(), 3);
+    QCOMPARE(page.PagePanel1()->value(), 0);
+    if (panelPage >= 0) {
+        // Away first, so that every row changes the page.
+        page.PagePanel1()->setValue(panelPage == 2 ? 1 : 2);
+        page.PagePanel1()->setValue(panelPage);
+    }
+    QCOMPARE(page.DriverLabelWindows()->isVisible(), shown == "Windows");
+    QCOMPARE(page.WindowsDriverButton()->isVisible(), shown == "Windows");
+    QCOMPARE(page.DriverLabelLinux()->isVisible(), shown == "Linux");
+    QCOMPARE(page.DriverLabelMac()->isVisible(), shown == "Mac");
+    for (QWidget* always :
+        { static_cast<QWidget*>(page.Label1()), static_cast<QWidget*>(page.ScaleableLabel1()),
+            static_cast<QWidget*>(page.PowerCanvas()), static_cast<QWidget*>(page.SDCanvas()) })
+        QVERIFY(always->isVisible());
+    QCOMPARE(shell.calls, QStringList());
+}
+
+void TestDriverPage::installDriverDoesNothing()
+{
+    PlatformRecorder recorder;
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    QVERIFY(host.page->WindowsDriverButton()->isVisible());
+    QSignalSpy actions(host.page->WindowsDriverButton(), &ScaleablePushButton::Action);
+    QTest::mouseClick(host.page->WindowsDriverButton(), Qt::LeftButton);
+    QCOMPARE(actions.count(), 1);
+    QCOMPARE(shell.calls, QStringList());
+    QVERIFY(recorder.messages.isEmpty());
+    QVERIFY(recorder.modals.isEmpty());
+    QCOMPARE(host.page->PagePanel1()->value(), 0);
+}
+
+void TestDriverPage::picturesShowTheirPartStretched_data()
+{
+    QTest::addColumn<QString>("canvas");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("canvasSize");
+    QTest::newRow("power, design size") << "PowerCanvas"
+                                        << "PowerImage.jpg" << QSize(225, 110);
+    QTest::newRow("power, stretched") << "PowerCanvas"
+                                      << "PowerImage.jpg" << QSize(120, 200);
+    QTest::newRow("SD card, design size") << "SDCanvas"
+                                          << "SDImage.jpg" << QSize(225, 110);
+    QTest::newRow("SD card, stretched") << "SDCanvas"
+                                        << "SDImage.jpg" << QSize(450, 60);
+}
+
+void TestDriverPage::picturesShowTheirPartStretched()
+{
+    QFETCH(QString, canvas);
+    QFETCH(QString, picture);
+    QFETCH(QSize, canvasSize);
+    QCOMPARE(ContainerControl31::PowerImage, QStringLiteral("PowerImage.jpg"));
+    QCOMPARE(ContainerControl31::SDImage, QStringLiteral("SDImage.jpg"));
+    // Another picture under the other name shows a mix-up of the two.
+    picturecheck::PictureOverride power(QStringLiteral("PowerImage.jpg"), QPixmap());
+    picturecheck::PictureOverride sd(QStringLiteral("SDImage.jpg"), QPixmap());
+    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    QWidget* widget = control(*host.page, canvas);
+    QCOMPARE(widget->size(), QSize(225, 110));
+    widget->resize(canvasSize);
+
+    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*widget));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestDriverPage::missingPicturesDrawNothing()
+{
+    picturecheck::PictureOverride power(QStringLiteral("PowerImage.jpg"), QPixmap());
+    picturecheck::PictureOverride sd(QStringLiteral("SDImage.jpg"), QPixmap());
+    RecordingShell shell;
+    PageHost<ContainerControl31> host;
+    QVERIFY(host.open());
+    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host.page->PowerCanvas())));
+    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host.page->SDCanvas())));
+}
+
+QTEST_MAIN(TestDriverPage)
+#include "tst_driverpage.moc"

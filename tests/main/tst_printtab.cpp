@@ -1,0 +1,336 @@
+#include "link/Globals.h"
+#include "link/PrinterLink.h"
+#include "pages/print/PrintContainer1.h"
+#include "pages/print/PrintContainer2.h"
+#include "pages/print/PrintContainer3.h"
+#include "pages/print/PrintContainerFull.h"
+#include "pages/print/PrintContainerSimple.h"
+#include "pages/print/PrintState.h"
+#include "platform/Clock.h"
+#include "platform/SerialPortList.h"
+#include "platform/Timer.h"
+#include "sim/SimulatedPrinter.h"
+#include "support/PlatformRecorder.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableCheckBox.h"
+#include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleablePagePanel.h"
+#include "ui/kit/scaleableProgressBar.h"
+#include "ui/kit/scaleableRadioButton.h"
+#include "ui/kit/scaleableTabPanel.h"
+#include "ui/main/ConnectionWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/shell/ShellState.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+void clickTab(scaleableTabPanel* tabs, int index)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+}
+
+void clickBox(QAbstractButton* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+}
+
+QStringList rows(const QListWidget* list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts.append(list->item(i)->text());
+    return texts;
+}
+
+// The heating step's page of the Get Started tab's page panel.
+constexpr int heatingPage = 7;
+
+} // namespace
+
+// The Print tab of the real main window against the simulated printer with
+// "A.GCO" and "B.GCO" on its card: the first test print from the tab to the
+// finished page, and where the finished page leads.
+class PrintTabTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstTestPrintRunsFromTheTabToTheFinishedPage();
+    void doneLeadsToTheAdvancedTab();
+    void doneWhileNotConnectedAsksForTheConnection();
+    void finishedPageAndFilamentNoLeadBackToHeating_data();
+    void finishedPageAndFilamentNoLeadBackToHeating();
+    void reachingThePrintTabPutsAwayTheFullControls_data();
+    void reachingThePrintTabPutsAwayTheFullControls();
+
+private:
+    bool connectToSimulator();
+    // Whatever the printer got since the last check, once a marker of its
+    // own has arrived behind it.
+    QByteArray receivedUpToMarker();
+    // Ticks the status poll until it has sent `query` and had its answer.
+    bool pollUntil(const QByteArray& query);
+    // The Print tab as the end of a print leaves it.
+    void showFinishedPage();
+
+    MainWindow* m_window = nullptr;
+    std::unique_ptr<PlatformRecorder> m_recorder;
+    std::unique_ptr<SimulatedPrinter> m_sim;
+};
+
+void PrintTabTest::initTestCase()
+{
+    m_window = &MainWindow::instance();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void PrintTabTest::init()
+{
+    m_recorder = std::make_unique<PlatformRecorder>();
+    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
+    m_sim = std::make_unique<SimulatedPrinter>();
+    QVERIFY(m_sim->isValid());
+    m_sim->setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+}
+
+void PrintTabTest::cleanup()
+{
+    Globals::Disconnect_Action();
+    PrinterLink::instance().resetForTest();
+    platform::setSerialPortsOverride(std::nullopt);
+    platform::setFixedTimeOfDayText(std::nullopt);
+    m_sim.reset();
+    Globals::resetLinkState();
+    m_window->PrintUI1()->setVisible(true);
+    m_window->PrintUI2()->setVisible(false);
+    m_window->PrintContainer1()->setVisible(false);
+    m_window->PrintUI1()->PrintUISimple()->LoadedYesCheck()->setChecked(false);
+    m_window->PrintUI1()->FullControlsCheckbox()->setChecked(false);
+    m_window->MainTabs()->setValue(0);
+    m_recorder.reset();
+    Globals::resetShellState();
+    Globals::resetPrintState();
+    Globals::gShowStep();
+    m_window->NextButton()->setEnabled(false);
+}
+
+bool PrintTabTest::connectToSimulator()
+{
+    Globals::connectToPort(0);
+    const bool connected = QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
+        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    m_sim->clearReceived();
+    m_recorder->clear();
+    return connected;
+}
+
+QByteArray PrintTabTest::receivedUpToMarker()
+{
+    SerialPort& port = PrinterLink::instance().Serial1();
+    if (!port.write("M400\n") || !port.waitUntilSent()
+        || !QTest::qWaitFor([&] { return m_sim->received().endsWith("M400\n"); }, 2000))
+        return "no marker";
+    QTest::qWait(30);
+    QByteArray received = m_sim->received();
+    received.chop(5);
+    m_sim->clearReceived();
+    return received;
+}
+
+bool PrintTabTest::pollUntil(const QByteArray& query)
+{
+    platform::Timer& poll = PrinterLink::instance().MonitorTimer();
+    for (int tick = 0; tick < 4; ++tick) {
+        m_sim->clearReceived();
+        const bool sends = Globals::lastUpdateSent != 0;
+        if (!QTest::qWaitFor([&] { return poll.isRunning(); }, 2000) || !poll.fire())
+            return false;
+        if (!sends)
+            continue;
+        if (!QTest::qWaitFor([&] { return m_sim->received().endsWith('\n'); }, 2000)
+            || !QTest::qWaitFor([&] { return poll.isRunning(); }, 2000))
+            return false;
+        QTest::qWait(30);
+        const bool found = m_sim->received() == query + '\n';
+        m_sim->clearReceived();
+        if (found)
+            return true;
+    }
+    return false;
+}
+
+void PrintTabTest::showFinishedPage()
+{
+    LinkView& view = m_window->linkView();
+    view.setItemVisible(LinkView::Item::PrintUI1, false);
+    view.setItemVisible(LinkView::Item::PrintUI2, false);
+    view.selectMainTab(1);
+    view.setItemVisible(LinkView::Item::PrintContainer1, true);
+    // While connected the Print tab lists the card as it comes up.
+    if (Globals::flagCommPortReady())
+        QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));
+    m_recorder->clear();
+    QVERIFY(m_window->PrintContainer1()->isVisible());
+}
+
+void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
+{
+    m_sim->setTemperatures(200, 220, 70, 70);
+    QVERIFY(connectToSimulator());
+    PrintContainer1* chooser = m_window->PrintUI1();
+    PrintContainer2* progress = m_window->PrintUI2();
+
+    clickTab(m_window->MainTabs(), 1);
+    QTRY_VERIFY(Globals::SDFilesPresent);
+    QCOMPARE(rows(chooser->SDFileList()), (QStringList { QStringLiteral("A.GCO"), QStringLiteral("B.GCO") }));
+    QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));
+    QVERIFY(chooser->isVisible());
+
+    QVERIFY(!chooser->PrintButton()->isEnabled());
+    clickBox(chooser->PrintUISimple()->LoadedYesCheck());
+    QVERIFY(chooser->PrintButton()->isEnabled());
+    QListWidget* list = chooser->SDFileList();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(chooser->PrintButton(), Qt::LeftButton);
+    QCOMPARE(receivedUpToMarker(), QByteArray("M23 a.gco\n"));
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(progress->isVisible());
+    QVERIFY(!progress->PrintNowButton()->isEnabled());
+    QCOMPARE(progress->PrintingStatus()->text(), QStringLiteral("Printing Progress"));
+
+    // Two reports: the first one brings the target.
+    QVERIFY(pollUntil("M105"));
+    QVERIFY(pollUntil("M105"));
+    QVERIFY(progress->PrintNowButton()->isEnabled());
+    QTest::mouseClick(progress->PrintNowButton(), Qt::LeftButton);
+    QCOMPARE(receivedUpToMarker(), QByteArray("M24\n"));
+    QVERIFY(Globals::flagPrinting);
+    QVERIFY(pollUntil("M27"));
+
+    m_sim->sendLine(QStringLiteral("SD printing byte 400/1000"));
+    QTRY_COMPARE(progress->PrintingBar()->value(), 40);
+    QVERIFY(progress->PrintingBar()->isEnabled());
+    QVERIFY(progress->PrintingStatus()->isEnabled());
+    m_sim->sendLine(QStringLiteral("SD printing byte 899/1000"));
+    QTRY_COMPARE(progress->PrintingBar()->value(), 90);
+    QVERIFY(Globals::flagPrinting);
+    QVERIFY(progress->isVisible());
+
+    m_sim->sendLine(QStringLiteral("SD printing byte 900/1000"));
+    QTRY_VERIFY(m_window->PrintContainer1()->isVisible());
+    QCOMPARE(m_window->MainTabs()->value(), 1);
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(!progress->isVisible());
+    QVERIFY(!Globals::flagPrinting);
+    QVERIFY(!Globals::MonitorSD);
+    QCOMPARE(Globals::SDFilePrinting, QStringLiteral("a.gco"));
+    QCOMPARE(m_recorder->messages, QStringList());
+}
+
+void PrintTabTest::doneLeadsToTheAdvancedTab()
+{
+    QVERIFY(connectToSimulator());
+    showFinishedPage();
+    Globals::gStep = 7;
+
+    QTest::mouseClick(m_window->PrintContainer1()->PrintDoneButton(), Qt::LeftButton);
+    QCOMPARE(m_window->MainTabs()->value(), 2);
+    QCOMPARE(receivedUpToMarker(), QByteArray());
+    QCOMPARE(Globals::gStep, 7);
+    QCOMPARE(m_recorder->modals.size(), 0);
+
+    // The Print tab holds the file chooser for the next visit.
+    clickTab(m_window->MainTabs(), 1);
+    QVERIFY(m_window->PrintUI1()->isVisible());
+    QVERIFY(!m_window->PrintUI2()->isVisible());
+    QVERIFY(!m_window->PrintContainer1()->isVisible());
+}
+
+void PrintTabTest::doneWhileNotConnectedAsksForTheConnection()
+{
+    showFinishedPage();
+    QTest::mouseClick(m_window->PrintContainer1()->PrintDoneButton(), Qt::LeftButton);
+    QCOMPARE(m_recorder->modals.size(), 1);
+    QVERIFY(qobject_cast<ConnectionWindow*>(m_recorder->modals.first().data()));
+    QCOMPARE(m_window->MainTabs()->value(), 2);
+    QVERIFY(!m_window->PrintContainer1()->isDesignVisible());
+    QVERIFY(m_window->PrintUI1()->isDesignVisible());
+    QCOMPARE(m_recorder->messages, QStringList());
+}
+
+void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Retry") << "RetryPrint";
+    QTest::newRow("Print A Different File") << "PrintSomethingElse";
+    QTest::newRow("filament not loaded") << "LoadedNo";
+}
+
+void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating()
+{
+    QFETCH(QString, control);
+    QVERIFY(connectToSimulator());
+    m_window->NextButton()->setEnabled(true);
+    if (control == QLatin1String("LoadedNo")) {
+        clickTab(m_window->MainTabs(), 1);
+        QVERIFY(Globals::gStep != 6);
+        m_window->PrintUI1()->PrintUISimple()->LoadedNo()->setChecked(true);
+    } else {
+        showFinishedPage();
+        PrintContainer3* finished = m_window->PrintContainer1();
+        QTest::mouseClick(
+            control == QLatin1String("RetryPrint") ? finished->RetryPrint() : finished->PrintSomethingElse(),
+            Qt::LeftButton);
+    }
+    QCOMPARE(m_window->MainTabs()->value(), 0);
+    QCOMPARE(Globals::gStep, 6);
+    QCOMPARE(m_window->PagePanel1()->value(), heatingPage);
+    QVERIFY(!m_window->NextButton()->isEnabled());
+    QVERIFY(m_window->PrintUI1()->isDesignVisible());
+    QVERIFY(!m_window->PrintUI2()->isDesignVisible());
+    QVERIFY(!m_window->PrintContainer1()->isDesignVisible());
+    QVERIFY(!m_window->PrintUI1()->PrintButton()->isEnabled());
+    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_recorder->messages, QStringList());
+}
+
+void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls_data()
+{
+    QTest::addColumn<bool>("filamentLoaded");
+    QTest::newRow("filament loaded") << true;
+    QTest::newRow("filament not confirmed") << false;
+}
+
+void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls()
+{
+    QFETCH(bool, filamentLoaded);
+    QVERIFY(connectToSimulator());
+    PrintContainer1* chooser = m_window->PrintUI1();
+    chooser->PrintUISimple()->LoadedYesCheck()->setChecked(filamentLoaded);
+    chooser->FullControlsCheckbox()->setChecked(true);
+    QVERIFY(chooser->PrintButton()->isEnabled());
+
+    Globals::gStep = Globals::gNumberOfSteps;
+    Globals::gShowStep();
+    QCOMPARE(m_window->MainTabs()->value(), 1);
+    QVERIFY(!chooser->FullControlsCheckbox()->isChecked());
+    QVERIFY(!chooser->PrintUIFull()->isVisible());
+    QVERIFY(chooser->PrintUISimple()->isVisible());
+    QCOMPARE(chooser->PrintButton()->isEnabled(), filamentLoaded);
+}
+
+QTEST_MAIN(PrintTabTest)
+#include "tst_printtab.moc"

@@ -1,0 +1,379 @@
+#pragma once
+
+#include "pages/print/PrintContainer1.h"
+#include "pages/print/PrintContainer2.h"
+#include "pages/print/PrintContainer3.h"
+#include "pages/print/PrintState.h"
+#include "platform/Timer.h"
+#include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
+#include "support/PageHost.h"
+#include "support/RecordingShell.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleableObject.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableListBox.h"
+#include "ui/kit/scaleableProgressBar.h"
+#include "ui/shell/ShellState.h"
+#include "ui/widgets/BedTemperatureDisplay.h"
+#include "ui/widgets/ExtruderTemperatureDisplay.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+// The Print tab's three pages in one kit window of the main window's size,
+// at the place the main window gives them, handing the place on to each
+// other as the main window wires them.
+class PrintTab {
+public:
+    static QRect place() { return QRect(20, 53, 680, 425); }
+
+    PrintTab()
+        : host(place())
+        , chooser(host.page)
+        , progress(new PrintContainer2(host.window->content()))
+        , finished(new PrintContainer3(host.window->content()))
+    {
+        progress->setGeometry(place());
+        progress->setVisible(false);
+        finished->setGeometry(place());
+        finished->setVisible(false);
+        chooser->setProgressPage(progress);
+        progress->setChooserPage(chooser);
+        finished->setPrintPages(chooser, progress);
+    }
+
+    bool open() { return host.open(); }
+
+    PageHost<PrintContainer1> host;
+    PrintContainer1* chooser;
+    PrintContainer2* progress;
+    PrintContainer3* finished;
+};
+
+// The printer link's view with the print items and the file list taken to
+// the real pages, the way the main window shows them; everything is recorded
+// as well.
+class PrintTabView : public RecordingView {
+public:
+    explicit PrintTabView(PrintTab& tab)
+        : m_tab(tab)
+    {
+    }
+
+    void setItemEnabled(Item item, bool on) override
+    {
+        RecordingView::setItemEnabled(item, on);
+        if (QWidget* widget = widgetFor(item))
+            widget->setEnabled(on);
+    }
+    bool isItemEnabled(Item item) const override
+    {
+        if (QWidget* widget = widgetFor(item))
+            return !widget->testAttribute(Qt::WA_Disabled);
+        return RecordingView::isItemEnabled(item);
+    }
+    void setItemVisible(Item item, bool on) override
+    {
+        RecordingView::setItemVisible(item, on);
+        if (QWidget* widget = widgetFor(item))
+            widget->setVisible(on);
+    }
+    void setItemTextColor(Item item, unsigned rgb) override
+    {
+        RecordingView::setItemTextColor(item, rgb);
+        if (item == Item::PrintingStatus)
+            m_tab.progress->PrintingStatus()->setTextColor(QColor::fromRgb(QRgb(rgb)));
+    }
+    void setItemBarValue(Item item, int value) override
+    {
+        RecordingView::setItemBarValue(item, value);
+        if (item == Item::PrintingBar)
+            m_tab.progress->PrintingBar()->setValue(value);
+    }
+    void refreshTemperatureDisplay(Display display) override
+    {
+        RecordingView::refreshTemperatureDisplay(display);
+        if (display == Display::PrintBed)
+            m_tab.progress->BedTemperatureDisplay1()->updateTemp();
+        if (display == Display::PrintExtruder)
+            m_tab.progress->ExtruderTemperatureDisplay1()->updateTemp();
+    }
+    void clearSDFileList() override
+    {
+        RecordingView::clearSDFileList();
+        m_tab.chooser->SDFileList()->clear();
+    }
+    void addSDFileRow(const QString& text) override
+    {
+        RecordingView::addSDFileRow(text);
+        m_tab.chooser->SDFileList()->addItem(text);
+    }
+    int sdFileRowCount() const override { return m_tab.chooser->SDFileList()->count(); }
+
+private:
+    QWidget* widgetFor(Item item) const
+    {
+        switch (item) {
+        case Item::PrintNowButton:
+            return m_tab.progress->PrintNowButton();
+        case Item::PrintingBar:
+            return m_tab.progress->PrintingBar();
+        case Item::PrintingStatus:
+            return m_tab.progress->PrintingStatus();
+        case Item::PrintUI1:
+            return m_tab.chooser;
+        case Item::PrintUI2:
+            return m_tab.progress;
+        case Item::PrintContainer1:
+            return m_tab.finished;
+        default:
+            return nullptr;
+        }
+    }
+
+    PrintTab& m_tab;
+};
+
+// One test case of the Print tab: platform services recorded, the link at
+// its start with the pages as its view, a recording shell and the simulated
+// printer with two files on its card.
+class PrintTabFixture {
+public:
+    PrintTabFixture()
+        : view(tab)
+    {
+        Globals::resetShellState();
+        Globals::resetPrintState();
+        LinkFixture::link().setView(&view);
+        sim.setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
+    }
+
+    ~PrintTabFixture()
+    {
+        Globals::resetPrintState();
+        Globals::resetShellState();
+    }
+
+    PrintTabFixture(const PrintTabFixture&) = delete;
+    PrintTabFixture& operator=(const PrintTabFixture&) = delete;
+
+    SimulatedPrinter sim;
+    LinkFixture link;
+    RecordingShell shell;
+    PrintTab tab;
+    PrintTabView view;
+
+    // Opens the window and connects the link to the simulator; afterwards
+    // nothing is recorded yet.
+    bool openAndConnect()
+    {
+        if (!tab.open() || !connectTo(sim))
+            return false;
+        forget();
+        return true;
+    }
+
+    // Lists the card as the Print tab does when it is chosen.
+    bool listFiles()
+    {
+        if (!Globals::serialWrite(QStringLiteral("M20"), 45))
+            return false;
+        const bool listed
+            = QTest::qWaitFor([] { return !Globals::ReceivingFiles && Globals::SDFilesPresent; }, 5000)
+            && awaitQuiet();
+        forget();
+        return listed;
+    }
+
+    void forget()
+    {
+        link.recorder.clear();
+        shell.calls.clear();
+        view.calls.clear();
+        sim.clearReceived();
+    }
+
+    // Waits until the printer has received `bytes`, then a moment more:
+    // anything sent by mistake would arrive with them.
+    bool awaitReceived(const QByteArray& bytes)
+    {
+        if (!QTest::qWaitFor([&] { return sim.received().size() >= bytes.size(); }, 5000))
+            return false;
+        QTest::qWait(20);
+        return sim.received() == bytes;
+    }
+
+    // Nothing was sent: a marker written straight to the port is all the
+    // printer gets, since anything the pages wrote would arrive ahead of it.
+    bool nothingSent()
+    {
+        SerialPort& port = LinkFixture::link().Serial1();
+        if (!port.isOpen())
+            return sim.received().isEmpty();
+        if (!port.write("M400\n") || !port.waitUntilSent())
+            return false;
+        const bool onlyMarker = awaitReceived("M400\n");
+        awaitQuiet();
+        sim.clearReceived();
+        return onlyMarker;
+    }
+
+    // The printer's replies so far have all been handled.
+    static bool awaitQuiet()
+    {
+        QTest::qWait(30);
+        return QTest::qWaitFor([] { return LinkFixture::link().Serial1().bytesAvailable() == 0; }, 2000);
+    }
+
+    // One tick of the status poll that sends a query, answered by the
+    // printer: the query without its line feed, empty when none went out.
+    QByteArray pollOnce()
+    {
+        platform::Timer& poll = LinkFixture::link().MonitorTimer();
+        sim.clearReceived();
+        if (!QTest::qWaitFor([&] { return poll.isRunning(); }, 2000))
+            return QByteArray();
+        // The first tick after connecting only sets the poll's pace.
+        if (Globals::lastUpdateSent == 0 && !poll.fire())
+            return QByteArray();
+        if (!poll.fire() || !QTest::qWaitFor([&] { return sim.received().endsWith('\n'); }, 2000)
+            || !QTest::qWaitFor([&] { return poll.isRunning(); }, 2000) || !awaitQuiet())
+            return QByteArray();
+        return sim.received().chopped(1);
+    }
+
+    // Ticks the status poll until it sends `query`; false when a whole round
+    // of the rotation goes by without it.
+    bool pollUntil(const QByteArray& query)
+    {
+        for (int tick = 0; tick < 3; ++tick) {
+            const QByteArray sent = pollOnce();
+            if (sent.isEmpty())
+                return false;
+            if (sent == query)
+                return true;
+        }
+        return false;
+    }
+
+    // Clicks a check box on its indicator (a check box takes clicks on its
+    // indicator and text only, not on the rest of its width).
+    static void clickBox(QAbstractButton* box)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(6, box->height() / 2));
+    }
+
+    // Clicks a row of the file list, with the given keys held.
+    void clickRow(int row, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QListWidget* list = tab.chooser->SDFileList();
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, keys, list->visualItemRect(list->item(row)).center());
+    }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        const QListWidget* list = tab.chooser->SDFileList();
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text());
+        return texts;
+    }
+
+    QStringList selectedRows() const
+    {
+        QStringList texts;
+        for (const QListWidgetItem* item : tab.chooser->SDFileList()->selectedItems())
+            texts.append(item->text());
+        return texts;
+    }
+};
+
+// --- Design values ------------------------------------------------------------
+
+using ControlOf = std::function<QWidget*(PrintTab&)>;
+Q_DECLARE_METATYPE(ControlOf)
+
+enum DesignStyle {
+    Plain = 0,
+    Bold = 1,
+    Centred = 2,
+    RightAligned = 4,
+    Multiline = 8,
+    DefaultButton = 16,
+    Checked = 32,
+};
+
+// A control of the Print tab as designed: its class, its place in the
+// coordinates of `space`, its text, its own visible and enabled switches and
+// its style.
+inline void addDesignColumns()
+{
+    QTest::addColumn<ControlOf>("control");
+    QTest::addColumn<ControlOf>("space");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("style");
+}
+
+inline QString designText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+inline int designStyle(const QWidget* widget)
+{
+    int style = widget->font().bold() ? Bold : Plain;
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->alignment() & Qt::AlignHCenter)
+            style |= Centred;
+        if (label->alignment() & Qt::AlignRight)
+            style |= RightAligned;
+        if (label->wordWrap())
+            style |= Multiline;
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(widget); button && button->isDefault())
+        style |= DefaultButton;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isChecked())
+        style |= Checked;
+    return style;
+}
+
+// The control's own visible switch, whatever its hosts show.
+inline bool ownVisible(const QWidget* widget)
+{
+    if (const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget))
+        return object->isDesignVisible();
+    return !widget->isHidden();
+}
+
+inline void checkDesign(PrintTab& tab)
+{
+    QFETCH(ControlOf, control);
+    QFETCH(ControlOf, space);
+    QFETCH(QString, className);
+    QFETCH(QRect, place);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(int, style);
+    QWidget* widget = control(tab);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QCOMPARE(QRect(widget->mapTo(space(tab), QPoint()), widget->size()), place);
+    QCOMPARE(designText(widget), text);
+    QCOMPARE(ownVisible(widget), visible);
+    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
+    QCOMPARE(designStyle(widget), style);
+}
