@@ -126,8 +126,9 @@ void OneScreenWindowTest::printerGoneMidClickLeavesThePageAtItsStart()
     QVERIFY(QTest::qWaitFor([&] { return sim.receivedLines().size() == 8; }, 5000));
     m_recorder->clear();
 
+    // No event loop runs before the click, so the port has not reported the
+    // hang-up itself: the click's first write finds it.
     sim.hangUp();
-    QTest::qWait(50);
     QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
 
     QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connection Failed - Write Error!") });

@@ -369,8 +369,9 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     f->clearRecords();
     const qsizetype logged = sentEntries().size();
 
+    // No event loop runs before the click, so the port has not reported the
+    // hang-up itself: a write of the click finds it.
     f->sim->hangUp();
-    QTest::qWait(50);
     QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
 
     QStringList expected { QStringLiteral("Connection Failed - Write Error!") };
@@ -383,10 +384,10 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     // The reset keeps the status, and nothing of the click came after it.
     QCOMPARE(f->status(), QStringLiteral("Before the click"));
     const QStringList sent = sentEntries().mid(logged);
+    QCOMPARE(sent.size(), 2 + refusals);
     QCOMPARE(sent.first(), logEntry(QStringLiteral("Sent: ") + firstLine));
     QVERIFY2(
         sent.at(1).contains(QLatin1String("Sent: Send failed due to error code: ")), qPrintable(sent.at(1)));
-    QCOMPARE(sent.size(), 2 + refusals);
     QCOMPARE(f->shell->calls.last(), QStringLiteral("setNextEnabled true"));
 }
 
