@@ -742,6 +742,127 @@ QImage checkLayout()
     return image;
 }
 
+// --- Quick check pictures ------------------------------------------------------
+// One picture per check position, drawn whole into a nearly square canvas:
+// above, the bed seen from above with the three positions and the one being
+// checked ringed; below, the nozzle over the bed seen from the side with the
+// feeler gauge between them, as it should feel at that position.
+
+const QColor checkedColor(255, 110, 53);
+const QColor otherPositionColor(170, 176, 184);
+const QColor refusedColor(210, 40, 40);
+
+enum class GaugeFit {
+    Loose, // a clear gap above the blade
+    Touching, // the nozzle rests on the blade: slight resistance
+    Blocked, // the blade does not go under the nozzle
+};
+
+// The bed from above (front at the bottom) and the check positions on it, in
+// printer millimetres; `checked` is the position of this picture (0 to 2).
+void checkPositions(QPainter& p, const QRectF& bed, int checked)
+{
+    const qreal bedWidthMm = 215, bedDepthMm = 250;
+    box(p, bed.adjusted(-8, -8, 8, 8), bedColor, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRoundedRect(bed, 4, 4);
+    const QPointF positions[] = { { 195, 125 }, { 20, 220 }, { 20, 20 } };
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at(bed.left() + positions[i].x() / bedWidthMm * bed.width(),
+            bed.bottom() - positions[i].y() / bedDepthMm * bed.height());
+        if (i == checked) {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(checkedColor);
+            p.drawEllipse(at, 15, 15);
+            p.setPen(QPen(checkedColor, 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 24, 24);
+        } else {
+            p.setPen(QPen(otherPositionColor, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 9, 9);
+        }
+    }
+}
+
+// The blue gauge's blade seen edge-on from x0 to x1, lying on the bed at
+// bedTop, and its holder on the right.
+void gaugeBlade(QPainter& p, qreal x0, qreal x1, qreal bedTop, qreal thickness)
+{
+    p.setPen(QPen(gaugeEdge, 1));
+    p.setBrush(gaugeColor);
+    p.drawRoundedRect(QRectF(x0, bedTop - thickness, x1 - x0, thickness), 2, 2);
+    box(p, QRectF(x1 - 4, bedTop - thickness / 2 - 16, 96, 32), printColor, 6);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(x1 + 70, bedTop - thickness / 2), 7, 7);
+}
+
+// The nozzle over the bed edge with the gauge: loose, touching or blocked.
+void gaugeAtNozzle(QPainter& p, const QRectF& area, GaugeFit fit)
+{
+    const qreal bedTop = area.bottom() - 24;
+    const qreal nozzleX = area.left() + area.width() * 0.36;
+    const qreal blade = 8, head = 0.75;
+    bedEdge(p, area.left() + 10, area.right() - 10, bedTop);
+    switch (fit) {
+    case GaugeFit::Loose: {
+        const qreal tip = bedTop - blade - 34;
+        gaugeBlade(p, nozzleX - 90, nozzleX + 130, bedTop, blade);
+        hotEnd(p, QPointF(nozzleX, tip), head);
+        // The gap above the blade, measured.
+        const qreal x = nozzleX - 40, bottom = bedTop - blade - 2;
+        p.setPen(QPen(axisColor, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, tip), QPointF(x, bottom));
+        p.drawLine(QPointF(x - 8, tip), QPointF(x + 8, tip));
+        p.drawLine(QPointF(x - 8, bottom), QPointF(x + 8, bottom));
+        toAndFro(p, QPointF(nozzleX + 150, bedTop - 56));
+        break;
+    }
+    case GaugeFit::Touching:
+        gaugeBlade(p, nozzleX - 90, nozzleX + 130, bedTop, blade);
+        hotEnd(p, QPointF(nozzleX, bedTop - blade), head);
+        toAndFro(p, QPointF(nozzleX + 150, bedTop - 56));
+        break;
+    case GaugeFit::Blocked: {
+        // The blade butts against the nozzle tip, which is too low for it.
+        hotEnd(p, QPointF(nozzleX, bedTop - 1), head);
+        gaugeBlade(p, nozzleX + 7, nozzleX + 200, bedTop, blade);
+        const QPointF mark(nozzleX + 130, bedTop - 60);
+        p.setPen(QPen(refusedColor, 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(mark + QPointF(-16, -16), mark + QPointF(16, 16));
+        p.drawLine(mark + QPointF(16, -16), mark + QPointF(-16, 16));
+        break;
+    }
+    }
+}
+
+QImage quickCheckPicture(int position, GaugeFit fit)
+{
+    QImage image = photo(472, 452, QColor(232, 234, 236), QColor(196, 200, 204));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    checkPositions(p, QRectF(156, 22, 160, 186), position);
+    gaugeAtNozzle(p, QRectF(16, 236, 440, 200), fit);
+    return image;
+}
+
+QImage quickCheckFirst()
+{
+    return quickCheckPicture(0, GaugeFit::Loose);
+}
+
+QImage quickCheckSecond()
+{
+    return quickCheckPicture(1, GaugeFit::Touching);
+}
+
+QImage quickCheckThird()
+{
+    return quickCheckPicture(2, GaugeFit::Blocked);
+}
+
 // The sample print of the first test print: a bracelet, a ring printed
 // layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
 QImage braceletSamplePrint()
@@ -810,6 +931,9 @@ int main(int argc, char* argv[])
         { "IMG_2109_cropped.JPG", levelingPosition(), "JPG" },
         { "IMG_2119_cropped_annotated.jpg", levelingScrews(), "JPG" },
         { "check_layout.png", checkLayout(), "PNG" },
+        { "SL1.jpg", quickCheckFirst(), "JPG" },
+        { "SL2.jpg", quickCheckSecond(), "JPG" },
+        { "SL3.jpg", quickCheckThird(), "JPG" },
         { "Welcome-Image.png", welcomeImage(), "PNG" },
         { "PowerImage.jpg", powerImage(), "JPG" },
         { "SDImage.jpg", sdImage(), "JPG" },
