@@ -63,6 +63,8 @@ app_pid=""
 sim_pid=""
 xev_pid=""
 reader_pid=""
+sim_device=""
+window=""
 
 stop() {
   # Ends one process we started, by its id; waits a little, then insists.
@@ -79,12 +81,14 @@ stop() {
 stop_run() {
   stop "$app_pid"
   app_pid=""
-  # The simulator removes its link when it ends; a kill -9 leaves it.
+  # The simulator removes its link when it ends; one it had to be killed
+  # for is removed here while it still points at its device.
   stop "$sim_pid"
   sim_pid=""
-  if [ -L "$device" ] && [ ! -e "$device" ]; then
+  if [ -n "$sim_device" ] && [ -L "$device" ] && [ "$(readlink "$device")" = "$sim_device" ]; then
     rm -f "$device"
   fi
+  sim_device=""
   stop "$xev_pid"
   xev_pid=""
   stop "$reader_pid"
@@ -183,6 +187,7 @@ run_once() {
   "$sim" --link "$device" >"$work/sim.log" 2>&1 &
   sim_pid=$!
   wait_for 5 sim_has "^Linked as $device" || fail "the simulator did not start"
+  sim_device=$(awk '/^Open / { print $2; exit }' "$work/sim.log")
 
   # Every window the X server maps on the screen, time-stamped as xev
   # reports it, so that the window's appearance needs no polling.
@@ -266,9 +271,15 @@ run_once() {
   thread_times "$app_pid" >"$work/threads.after"
   w1=$EPOCHREALTIME
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended while it was measured"
+  kill -0 "$sim_pid" 2>/dev/null || fail "the simulator ended while the program was measured"
+  # Still connected at the end: the next query arrives.
+  local end_mark
+  end_mark=$(wc -l <"$work/sim.log")
+  wait_for 5 polled_after "$end_mark" || fail "the polling stopped during the measurement"
   local queries others
-  queries=$(polls_after "$mark")
-  others=$(sim_lines_after "$mark" | grep -E '^> ' | grep -cvE '^> (M105|M114)$' || true)
+  queries=$(head -n "$end_mark" "$work/sim.log" | tail -n +"$((mark + 1))" | grep -cE '^> (M105|M114)$' || true)
+  others=$(head -n "$end_mark" "$work/sim.log" | tail -n +"$((mark + 1))" | grep -E '^> ' \
+    | grep -cvE '^> (M105|M114)$' || true)
   [ "$queries" -gt 0 ] || fail "no polling during the measurement"
   local cpu_pct cpu_ns_pct
   cpu_pct=$(awk -v a="$t0" -v b="$t1" -v hz="$ticks_per_second" -v w0="$w0" -v w1="$w1" \
