@@ -36,6 +36,7 @@ bool commWindowVisible = false;
 bool ReceivingFiles = false;
 bool SDFilesPresent = false;
 double OldZOffset = 0.0;
+int ZOffsetReportCount = 0;
 
 QStringList logArray;
 int logArrayMaxSize = 10000;
@@ -71,6 +72,7 @@ void resetLinkState()
     ReceivingFiles = false;
     SDFilesPresent = false;
     OldZOffset = 0.0;
+    ZOffsetReportCount = 0;
     logArray.clear();
     logArrayMaxSize = 10000;
     logArrayPosition = 0;

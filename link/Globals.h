@@ -109,6 +109,9 @@ extern bool ReceivingFiles;
 extern bool SDFilesPresent;
 // The Z offset the printer reported last (its "M206" line), millimetres.
 extern double OldZOffset;
+// How many Z-offset reports the parser has taken: one who asked the printer
+// for its settings can tell whether the answer has arrived since.
+extern int ZOffsetReportCount;
 
 // --- Communication log ----------------------------------------------------------
 extern QStringList logArray;

@@ -213,6 +213,7 @@ void ReplyDispatcher::zOffsetReport()
     if (!match.hasMatch())
         return;
     Globals::OldZOffset = platform::readNumber(QStringView(match.capturedView(0)).mid(1));
+    ++Globals::ZOffsetReportCount;
     platform::debugLog(QStringLiteral("Old Z Offset: ") + platform::numberText(Globals::OldZOffset));
 }
 

@@ -1,6 +1,8 @@
 #include "procedures/onescreen/OSProcess.h"
 
 #include "link/Globals.h"
+#include "platform/MessageBox.h"
+#include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/shell/Shell.h"
@@ -42,7 +44,26 @@ void setOSPage(OneScreen* onePage)
 
 void OSProcess()
 {
-    // The procedure's steps are not built yet: a click changes nothing.
+    if (!flagCommPortReady())
+        return;
+    Shell::instance().setNextEnabled(false);
+
+    // Heights measured on a hot bed change as it cools.
+    if (T0Current() > 40 || BedCurrent() > 40) {
+        platform::showMessage(QStringLiteral("We can't proceed while the printer is hot.  Please try again "
+                                             "once both the hotend and bed have cooled down."));
+        return;
+    }
+
+    // Not alternatives: a phase that hands over lets the next one make its
+    // first step in the same click. A phase that lost the link stops the
+    // click, since the disconnection has reset the procedure.
+    if (OSChecking && !OSEngine::checkingPass())
+        return;
+    if (OSLeveling && !OSEngine::levelingTour())
+        return;
+    if (OSSettingStartingHeight)
+        OSEngine::startingHeight();
 }
 
 void OSProcessReset()
@@ -79,7 +100,7 @@ void OSProcessReset()
     // only the Reset button asks a connected printer; the answer's Z offset
     // arrives after this has returned.
     if (flagCommPortReady())
-        serialWrite(QStringLiteral("M503\n"), 45);
+        OSEngine::askForSettings();
 }
 
 } // namespace Globals

@@ -57,6 +57,9 @@ inline constexpr double OSPosition5ZOffset = 0;
 inline constexpr double OSPositionZSafe = 3;
 
 // One step of the procedure; the page's main button runs it once per click.
+// It does nothing at all while not connected, and refuses a hot printer with
+// a message. A step whose write drops the link stops there: the
+// disconnection has put the procedure back to its beginning.
 void OSProcess();
 
 // Back to the procedure's first state: Next enabled, the page on its first

@@ -742,6 +742,325 @@ QImage checkLayout()
     return image;
 }
 
+// --- Quick check pictures ------------------------------------------------------
+// One picture per check position, drawn whole into a nearly square canvas:
+// above, the bed seen from above with the three positions and the one being
+// checked ringed; below, the nozzle over the bed seen from the side with the
+// feeler gauge between them, as it should feel at that position.
+
+const QColor checkedColor(255, 110, 53);
+const QColor otherPositionColor(170, 176, 184);
+const QColor refusedColor(210, 40, 40);
+
+enum class GaugeFit {
+    Loose, // a clear gap above the blade
+    Touching, // the nozzle rests on the blade: slight resistance
+    Blocked, // the blade does not go under the nozzle
+};
+
+// The bed from above (front at the bottom) and the check positions on it, in
+// printer millimetres; `checked` is the position of this picture (0 to 2).
+void checkPositions(QPainter& p, const QRectF& bed, int checked)
+{
+    const qreal bedWidthMm = 215, bedDepthMm = 250;
+    box(p, bed.adjusted(-8, -8, 8, 8), bedColor, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRoundedRect(bed, 4, 4);
+    const QPointF positions[] = { { 195, 125 }, { 20, 220 }, { 20, 20 } };
+    for (int i = 0; i < 3; ++i) {
+        const QPointF at(bed.left() + positions[i].x() / bedWidthMm * bed.width(),
+            bed.bottom() - positions[i].y() / bedDepthMm * bed.height());
+        if (i == checked) {
+            p.setPen(QPen(Qt::white, 2));
+            p.setBrush(checkedColor);
+            p.drawEllipse(at, 15, 15);
+            p.setPen(QPen(checkedColor, 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 24, 24);
+        } else {
+            p.setPen(QPen(otherPositionColor, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, 9, 9);
+        }
+    }
+}
+
+// The blue gauge's blade seen edge-on from x0 to x1, lying on the bed at
+// bedTop, and its holder on the right.
+void gaugeBlade(QPainter& p, qreal x0, qreal x1, qreal bedTop, qreal thickness)
+{
+    p.setPen(QPen(gaugeEdge, 1));
+    p.setBrush(gaugeColor);
+    p.drawRoundedRect(QRectF(x0, bedTop - thickness, x1 - x0, thickness), 2, 2);
+    box(p, QRectF(x1 - 4, bedTop - thickness / 2 - 16, 96, 32), printColor, 6);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(x1 + 70, bedTop - thickness / 2), 7, 7);
+}
+
+// The nozzle over the bed edge with the gauge: loose, touching or blocked.
+void gaugeAtNozzle(QPainter& p, const QRectF& area, GaugeFit fit)
+{
+    const qreal bedTop = area.bottom() - 24;
+    const qreal nozzleX = area.left() + area.width() * 0.36;
+    const qreal blade = 8, head = 0.75;
+    bedEdge(p, area.left() + 10, area.right() - 10, bedTop);
+    switch (fit) {
+    case GaugeFit::Loose: {
+        const qreal tip = bedTop - blade - 34;
+        gaugeBlade(p, nozzleX - 90, nozzleX + 130, bedTop, blade);
+        hotEnd(p, QPointF(nozzleX, tip), head);
+        // The gap above the blade, measured.
+        const qreal x = nozzleX - 40, bottom = bedTop - blade - 2;
+        p.setPen(QPen(axisColor, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, tip), QPointF(x, bottom));
+        p.drawLine(QPointF(x - 8, tip), QPointF(x + 8, tip));
+        p.drawLine(QPointF(x - 8, bottom), QPointF(x + 8, bottom));
+        toAndFro(p, QPointF(nozzleX + 150, bedTop - 56));
+        break;
+    }
+    case GaugeFit::Touching:
+        gaugeBlade(p, nozzleX - 90, nozzleX + 130, bedTop, blade);
+        hotEnd(p, QPointF(nozzleX, bedTop - blade), head);
+        toAndFro(p, QPointF(nozzleX + 150, bedTop - 56));
+        break;
+    case GaugeFit::Blocked: {
+        // The blade butts against the nozzle tip, which is too low for it.
+        hotEnd(p, QPointF(nozzleX, bedTop - 1), head);
+        gaugeBlade(p, nozzleX + 7, nozzleX + 200, bedTop, blade);
+        const QPointF mark(nozzleX + 130, bedTop - 60);
+        p.setPen(QPen(refusedColor, 7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(mark + QPointF(-16, -16), mark + QPointF(16, 16));
+        p.drawLine(mark + QPointF(16, -16), mark + QPointF(-16, 16));
+        break;
+    }
+    }
+}
+
+QImage quickCheckPicture(int position, GaugeFit fit)
+{
+    QImage image = photo(472, 452, QColor(232, 234, 236), QColor(196, 200, 204));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    checkPositions(p, QRectF(156, 22, 160, 186), position);
+    gaugeAtNozzle(p, QRectF(16, 236, 440, 200), fit);
+    return image;
+}
+
+QImage quickCheckFirst()
+{
+    return quickCheckPicture(0, GaugeFit::Loose);
+}
+
+QImage quickCheckSecond()
+{
+    return quickCheckPicture(1, GaugeFit::Touching);
+}
+
+QImage quickCheckThird()
+{
+    return quickCheckPicture(2, GaugeFit::Blocked);
+}
+
+// --- Heating and load-filament pictures -----------------------------------------
+
+const QColor hotColor(222, 52, 32);
+const QColor warmColor(250, 176, 40);
+const QColor guideColor(28, 30, 34);
+const QColor tubeColor(210, 232, 246, 150);
+const QColor tubeEdge(150, 180, 200);
+const QColor bladeColor(206, 210, 216);
+
+// The hot icon: the etched heater trace of a build platform glowing from red
+// in the middle to yellow at the rim, with heat rising above it. The page
+// draws all 80 x 80 pixels into a small square beside each heat button.
+QImage hotIcon()
+{
+    QImage image = canvas(80, 80);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate(6, 30, 68, 44);
+    box(p, plate, QColor(60, 64, 70), 6);
+
+    QRadialGradient glow(plate.center(), 40);
+    glow.setColorAt(0, hotColor);
+    glow.setColorAt(1, warmColor);
+    QPainterPath trace;
+    const qreal top = plate.top() + 8, bottom = plate.bottom() - 8;
+    qreal x = plate.left() + 10;
+    trace.moveTo(x, bottom);
+    for (int i = 0; i < 5; ++i, x += 12) {
+        trace.lineTo(x, top);
+        trace.lineTo(x + 6, top);
+        trace.lineTo(x + 6, bottom);
+        trace.lineTo(x + 12, bottom);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QBrush(glow), 4, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    p.drawPath(trace);
+
+    // Three waves of heat over the plate.
+    p.setPen(QPen(hotColor, 4, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        const qreal cx = 22 + i * 18;
+        QPainterPath wave;
+        wave.moveTo(cx, 26);
+        wave.cubicTo(cx - 7, 20, cx + 7, 14, cx, 6);
+        p.drawPath(wave);
+    }
+    return image;
+}
+
+// The load-filament pages show the top-left 450 x 112 of each picture, side
+// by side with the steps they illustrate.
+QImage filamentPhoto()
+{
+    QImage image(450, 120, QImage::Format_RGB32);
+    image.fill(photoBackground);
+    QPainter p(&image);
+    p.setPen(Qt::NoPen);
+    p.setBrush(photoEdge);
+    p.drawRect(QRectF(0, 100, 450, 20));
+    return image;
+}
+
+// A spool seen from its side on the spool holder's arm, which reaches to
+// armEnd on the right.
+void spool(QPainter& p, QPointF centre, qreal radius, qreal armEnd)
+{
+    p.setPen(QPen(spoolColor.darker(140), 2));
+    p.setBrush(spoolColor);
+    p.drawEllipse(centre, radius, radius);
+    p.setBrush(filamentColor);
+    p.drawEllipse(centre, radius - 6, radius - 6);
+    p.setPen(QPen(filamentColor.darker(130), 1));
+    p.setBrush(Qt::NoBrush);
+    for (qreal r = radius - 12; r > radius * 0.45; r -= 5)
+        p.drawEllipse(centre, r, r);
+    p.setPen(QPen(spoolColor.darker(140), 2));
+    p.setBrush(spoolColor.lighter(120));
+    p.drawEllipse(centre, radius * 0.4, radius * 0.4);
+    // The holder's arm through the hub.
+    box(p, QRectF(centre.x() - 6, centre.y() - 6, armEnd - centre.x() + 6, 12), railColor, 3);
+}
+
+// A strand of filament along a path.
+void strand(QPainter& p, const QPainterPath& path)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(filamentColor.darker(140), 5, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(filamentColor, 3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.drawPath(path);
+}
+
+// A small pair of open scissors, the pivot at `pivot` and the blades
+// pointing down, open around what they cut.
+void scissors(QPainter& p, QPointF pivot)
+{
+    p.save();
+    p.translate(pivot);
+    p.rotate(-90);
+    p.setPen(QPen(bladeColor.darker(160), 1.5));
+    p.setBrush(bladeColor);
+    QPolygonF upper, lower;
+    upper << QPointF(0, 0) << QPointF(-34, -12) << QPointF(-36, -7);
+    lower << QPointF(0, 0) << QPointF(-34, 12) << QPointF(-36, 7);
+    p.drawPolygon(upper);
+    p.drawPolygon(lower);
+    p.setPen(QPen(hotColor.darker(120), 3.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(14, -8), 6, 5);
+    p.drawEllipse(QPointF(14, 8), 6, 5);
+    p.restore();
+}
+
+// Step A: the spool on its holder, the loose end pointing up towards the
+// filament guide, and its tip cut flat.
+QImage filament1Image()
+{
+    QImage image = filamentPhoto();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The printer's side and the guide's arm at its top.
+    box(p, QRectF(300, 4, 24, 96), frameColor, 3);
+    box(p, QRectF(222, 8, 80, 8), railColor, 2);
+    p.setPen(QPen(guideColor, 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(222, 12), 8, 8);
+
+    spool(p, QPointF(120, 62), 38, 300);
+    // The loose end leaves the top of the spool and points at the guide.
+    QPainterPath end;
+    end.moveTo(120, 26);
+    end.cubicTo(150, 22, 176, 34, 204, 22);
+    strand(p, end);
+    p.setPen(QPen(hintColor, 2, Qt::DashLine, Qt::RoundCap));
+    p.drawLine(QPointF(206, 21), QPointF(216, 16));
+
+    // The tip close up: the end cut straight across, the scissors at the cut.
+    p.setPen(QPen(photoEdge.darker(120), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(338, 10, 104, 84), 8, 8);
+    QPainterPath tip;
+    tip.moveTo(346, 70);
+    tip.lineTo(398, 70);
+    strand(p, tip);
+    p.setPen(QPen(filamentColor.lighter(150), 3, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(402, 70), QPointF(432, 70));
+    p.setPen(QPen(markColor, 2, Qt::DashLine));
+    p.drawLine(QPointF(400, 58), QPointF(400, 84));
+    scissors(p, QPointF(400, 40));
+    return image;
+}
+
+// Step B: the filament running up through the black guide and on through
+// the clear tube to the extruder on top of the printer.
+QImage filament2Image()
+{
+    QImage image = filamentPhoto();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    box(p, QRectF(170, 40, 270, 60), frameColor, 4);
+    // The extruder on top, the hole it takes the filament through.
+    box(p, QRectF(350, 12, 50, 30), headColor, 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(portColor);
+    p.drawEllipse(QPointF(375, 14), 4, 3);
+
+    spool(p, QPointF(70, 62), 36, 170);
+    const QPointF guide(150, 18);
+    QPainterPath up;
+    up.moveTo(96, 40);
+    up.quadTo(140, 40, guide.x(), guide.y());
+    QPainterPath through;
+    through.moveTo(guide);
+    through.cubicTo(QPointF(190, -6), QPointF(330, -10), QPointF(375, 12));
+    strand(p, up);
+    strand(p, through);
+
+    // The clear tube over the strand from the guide to the extruder.
+    QPainterPath tube;
+    tube.moveTo(guide + QPointF(8, -4));
+    tube.cubicTo(QPointF(196, -8), QPointF(330, -12), QPointF(375, 8));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(tubeEdge, 11, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(tube);
+    p.setPen(QPen(tubeColor, 8, Qt::SolidLine, Qt::FlatCap));
+    p.drawPath(tube);
+    strand(p, through);
+
+    // The black guide the filament passes first.
+    p.setPen(QPen(guideColor, 6));
+    p.drawEllipse(guide, 8, 8);
+    box(p, QRectF(guide.x() + 6, guide.y() - 3, 20, 6), guideColor, 2);
+
+    moveArrow(p, QPointF(110, 74), QPointF(138, 36));
+    moveArrow(p, QPointF(250, 30), QPointF(320, 30));
+    return image;
+}
+
 // The sample print of the first test print: a bracelet, a ring printed
 // layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
 QImage braceletSamplePrint()
@@ -810,12 +1129,18 @@ int main(int argc, char* argv[])
         { "IMG_2109_cropped.JPG", levelingPosition(), "JPG" },
         { "IMG_2119_cropped_annotated.jpg", levelingScrews(), "JPG" },
         { "check_layout.png", checkLayout(), "PNG" },
+        { "SL1.jpg", quickCheckFirst(), "JPG" },
+        { "SL2.jpg", quickCheckSecond(), "JPG" },
+        { "SL3.jpg", quickCheckThird(), "JPG" },
         { "Welcome-Image.png", welcomeImage(), "PNG" },
         { "PowerImage.jpg", powerImage(), "JPG" },
         { "SDImage.jpg", sdImage(), "JPG" },
         { "USB1Image.jpg", usb1Image(), "JPG" },
         { "USB2Image.jpg", usb2Image(), "JPG" },
         { "BraceletSamplePrint.jpg", braceletSamplePrint(), "JPG" },
+        { "hbp_etch_testing_coloring.png", hotIcon(), "PNG" },
+        { "Filament1Image.jpg", filament1Image(), "JPG" },
+        { "Filament2Image.jpg", filament2Image(), "JPG" },
     };
     for (const auto& picture : pictures) {
         const QString path = out.filePath(QString::fromLatin1(picture.name));

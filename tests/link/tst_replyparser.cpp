@@ -414,6 +414,7 @@ void TestReplyParser::zOffsetReport()
 {
     LinkFixture::receive("echo:  M206 X0.00 Y0.00 Z-1.50\n");
     QCOMPARE(Globals::OldZOffset, -1.5);
+    QCOMPARE(Globals::ZOffsetReportCount, 1);
     QCOMPARE(f->recorder.debugLines, QStringList { "Old Z Offset: -1.5" });
     QVERIFY(f->view.calls.isEmpty());
 }
@@ -423,6 +424,7 @@ void TestReplyParser::zOffsetReportWithoutZ()
     Globals::OldZOffset = 0.25;
     LinkFixture::receive("echo:  M206 X0.00 Y0.00\n");
     QCOMPARE(Globals::OldZOffset, 0.25);
+    QCOMPARE(Globals::ZOffsetReportCount, 0);
     QVERIFY(f->recorder.debugLines.isEmpty());
 }
 

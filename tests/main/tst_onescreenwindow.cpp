@@ -2,6 +2,7 @@
 #include "link/PrinterLink.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
+#include "sim/SimulatedPrinter.h"
 #include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -28,6 +29,7 @@ private slots:
     void procedureWritesThePageTheWindowBuilt();
     void bedMotionClickEnablesTheMainButton();
     void disconnectionResetsThePage();
+    void printerGoneMidClickLeavesThePageAtItsStart();
 
 private:
     MainWindow* m_window = nullptr;
@@ -103,6 +105,40 @@ void OneScreenWindowTest::disconnectionResetsThePage()
     QCOMPARE(m_recorder->messages, QStringList());
     // The menu item closes the way on again after the reset opened it.
     QVERIFY(!m_window->NextButton()->isEnabled());
+}
+
+void OneScreenWindowTest::printerGoneMidClickLeavesThePageAtItsStart()
+{
+    SimulatedPrinter sim;
+    SerialPort& port = PrinterLink::instance().Serial1();
+    port.setPort(QStringLiteral("sim"), sim.path());
+    QVERIFY(port.open());
+    QVERIFY(QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000));
+    OneScreen* page = m_window->OneScreen1();
+    Globals::OSProcessReset();
+
+    // Homing and off to the centre; then the user moves the bed there.
+    QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
+    QCOMPARE(page->scaleablePagePanel1()->value(), 1);
+    QVERIFY(!m_window->NextButton()->isEnabled());
+    QTest::mouseClick(page->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
+    QVERIFY(page->PushButton1()->isEnabled());
+    QVERIFY(QTest::qWaitFor([&] { return sim.receivedLines().size() == 8; }, 5000));
+    m_recorder->clear();
+
+    // No event loop runs before the click, so the port has not reported the
+    // hang-up itself: the click's first write finds it.
+    sim.hangUp();
+    QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
+
+    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connection Failed - Write Error!") });
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(Globals::OSPositionCurrent, 0);
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
+    QVERIFY(page->PushButton1()->isEnabled());
+    QCOMPARE(page->StatusLabel()->text(), QStringLiteral("Checking Starting Height 1/1"));
+    QVERIFY(m_window->NextButton()->isEnabled());
 }
 
 QTEST_MAIN(OneScreenWindowTest)

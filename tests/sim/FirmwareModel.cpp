@@ -74,6 +74,17 @@ QList<FirmwareModel::Reply> FirmwareModel::handle(const QByteArray& line)
 
     if (command.isEmpty())
         return replies;
+    replies = answer(command);
+    if (silentTo.contains(command.code()))
+        replies.clear();
+    if (!replies.isEmpty())
+        replies.first().delayMs += replyDelays.value(command.code());
+    return replies;
+}
+
+QList<FirmwareModel::Reply> FirmwareModel::answer(const GcodeCommand& command)
+{
+    QList<Reply> replies;
     const QByteArray code = command.code();
 
     if (code == "M105") {
@@ -212,6 +223,14 @@ double FirmwareModel::position(char axis) const
             return m_position[i];
     }
     return 0;
+}
+
+void FirmwareModel::setPosition(char axis, double value)
+{
+    for (int i = 0; i < 4; ++i) {
+        if (kAxes[i] == std::toupper(static_cast<unsigned char>(axis)))
+            m_position[i] = value;
+    }
 }
 
 void FirmwareModel::positionReport(QList<Reply>& replies) const

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -40,13 +41,20 @@ public:
     double offsetY = 0;
     double offsetZ = 0;
 
+    // Command words ("M503") the firmware carries out without a word of reply.
+    QSet<QByteArray> silentTo;
+    // Command words whose first reply line comes this many ms late.
+    QHash<QByteArray, int> replyDelays;
+
     double position(char axis) const;
+    void setPosition(char axis, double value);
     void setSdFiles(const QList<QPair<QString, int>>& files);
     QStringList sdFileNames() const;
     bool isPrinting() const { return m_printing; }
     QHash<QString, QStringList> writtenFiles() const { return m_written; }
 
 private:
+    QList<Reply> answer(const GcodeCommand& command);
     void ok(QList<Reply>& replies, int delayMs = 0) const;
     void temperatureReport(QList<Reply>& replies);
     void move(const GcodeCommand& command);

@@ -413,6 +413,19 @@ void SimulatedPrinter::hangUp()
     d->closeDevice();
 }
 
+void SimulatedPrinter::setSilentTo(const QByteArray& code, bool on)
+{
+    if (on)
+        d->firmware.silentTo.insert(code);
+    else
+        d->firmware.silentTo.remove(code);
+}
+
+void SimulatedPrinter::setReplyDelay(const QByteArray& code, int milliseconds)
+{
+    d->firmware.replyDelays.insert(code, milliseconds);
+}
+
 void SimulatedPrinter::setTemperatures(double hotend, double hotendTarget, double bed, double bedTarget)
 {
     d->firmware.hotend = hotend;
@@ -459,6 +472,10 @@ double SimulatedPrinter::zOffset() const
 double SimulatedPrinter::position(char axis) const
 {
     return d->firmware.position(axis);
+}
+void SimulatedPrinter::setPosition(char axis, double value)
+{
+    d->firmware.setPosition(axis, value);
 }
 void SimulatedPrinter::setSdFiles(const QList<QPair<QString, int>>& files)
 {

@@ -54,6 +54,12 @@ public:
     void setCrlf(bool on); // line endings "\r\n"
     void sendJunk(int bytes); // bytes with no line feed
     void hangUp(); // the device goes away mid-session
+    // No reply at all to one command word ("M503"); the firmware still
+    // carries the command out.
+    void setSilentTo(const QByteArray& code, bool on = true);
+    // The reply to one command word comes this many ms late, and everything
+    // behind it waits, as a busy firmware answers nothing meanwhile.
+    void setReplyDelay(const QByteArray& code, int milliseconds);
 
     // --- Printer state a test can set ---
     void setTemperatures(double hotend, double hotendTarget, double bed, double bedTarget);
@@ -69,6 +75,9 @@ public:
     void setZOffset(double z); // what M503 reports as M206 Z
     double zOffset() const;
     double position(char axis) const;
+    // Where the axis stands, as the next M114 reports it (two decimals) and
+    // as relative moves start from.
+    void setPosition(char axis, double value);
 
     // SD card: name -> size in bytes. Listing order is insertion order.
     void setSdFiles(const QList<QPair<QString, int>>& files);

@@ -328,6 +328,49 @@ private slots:
         QCOMPARE(host->lines(), QStringList { "marker" });
     }
 
+    void silentToOneCommandAnswersTheOthers()
+    {
+        sim->setZOffset(-1.25);
+        sim->setSilentTo("M503");
+        openQuiet();
+        host->write("M503\nM206 Z-2\nM114\n");
+        QTRY_COMPARE_WITH_TIMEOUT(sim->receivedLines().size(), 3, kTimeout);
+        waitForMarker();
+        const QStringList expected { "ok", "X:0.00 Y:0.00 Z:0.00 E:0.00 Count X:0 Y:0 Z:0", "ok", "marker" };
+        QCOMPARE(host->lines(), expected);
+        // Carried out all the same: the offset it stores is reported again
+        // once the command is answered.
+        QCOMPARE(sim->zOffset(), -2.0);
+        sim->setSilentTo("M503", false);
+        host->clear();
+        host->write("M503\n");
+        QTRY_VERIFY_WITH_TIMEOUT(host->lines().contains("echo:  M206 X0.00 Y0.00 Z-2.00"), kTimeout);
+    }
+
+    void delayedReplyHoldsTheRepliesBehindIt()
+    {
+        sim->setReplyDelay("M503", 200);
+        openQuiet();
+        QElapsedTimer clock;
+        clock.start();
+        host->write("M503\nM400\n");
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines().size(), 8, kTimeout);
+        QVERIFY2(clock.elapsed() >= 190, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(host->lines().at(5), QStringLiteral("echo:  M206 X0.00 Y0.00 Z0.00"));
+        QCOMPARE(host->lines().mid(6), (QStringList { "ok", "ok" }));
+    }
+
+    void positionSetByTheTest()
+    {
+        openQuiet();
+        sim->setPosition('z', 0.09);
+        host->write("M114\nG91\nG1 Z0.01\nG90\nM114\n");
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines().size(), 7, kTimeout);
+        QCOMPARE(host->lines().first(), QStringLiteral("X:0.00 Y:0.00 Z:0.09 E:0.00 Count X:0 Y:0 Z:36"));
+        QCOMPARE(host->lines().at(5), QStringLiteral("X:0.00 Y:0.00 Z:0.10 E:0.00 Count X:0 Y:0 Z:40"));
+        QCOMPARE(sim->position('Z'), 0.09 + 0.01);
+    }
+
     void omitOkLeavesOutAcknowledgements()
     {
         sim->setOmitOk(true);

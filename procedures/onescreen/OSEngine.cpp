@@ -1,0 +1,125 @@
+#include "procedures/onescreen/OSEngine.h"
+
+#include "link/Globals.h"
+#include "platform/Numbers.h"
+#include "procedures/onescreen/OSProcess.h"
+#include "procedures/onescreen/OneScreen.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+
+namespace OSEngine {
+
+namespace {
+
+// The parser's report count when the procedure last sent "M503".
+int reportsAtQuery = 0;
+
+struct Position {
+    double x;
+    double y;
+    double zOffset;
+};
+
+const Position& position(int number)
+{
+    static const Position positions[] = {
+        { Globals::OSPosition1X, Globals::OSPosition1Y, 0 },
+        { Globals::OSPosition2X, Globals::OSPosition2Y, Globals::OSPosition2ZOffset },
+        { Globals::OSPosition3X, Globals::OSPosition3Y, Globals::OSPosition3ZOffset },
+        { Globals::OSPosition4X, Globals::OSPosition4Y, Globals::OSPosition4ZOffset },
+        { Globals::OSPosition5X, Globals::OSPosition5Y, Globals::OSPosition5ZOffset },
+    };
+    return positions[number - 1];
+}
+
+} // namespace
+
+bool send(const QString& line)
+{
+    Globals::serialWrite(line + QLatin1Char('\n'), 45);
+    // A write error has disconnected, and the disconnection has reset the
+    // procedure.
+    return Globals::flagCommPortReady();
+}
+
+bool sendXYMove(int number)
+{
+    return send(QStringLiteral("G1 F2000 X") + millimetreText(positionX(number)) + QStringLiteral(" Y")
+        + millimetreText(positionY(number)));
+}
+
+bool sendZMove(double height)
+{
+    return send(QStringLiteral("G1 F2000 Z") + millimetreText(height));
+}
+
+bool askForSettings()
+{
+    reportsAtQuery = Globals::ZOffsetReportCount;
+    return send(QStringLiteral("M503"));
+}
+
+bool settingsReportedSinceQuery()
+{
+    return Globals::ZOffsetReportCount != reportsAtQuery;
+}
+
+QString millimetreText(double mm)
+{
+    return platform::numberText(thousandths(mm) / 1000.0);
+}
+
+int thousandths(double mm)
+{
+    return platform::toInt32(mm * 1000.0);
+}
+
+double positionX(int number)
+{
+    return position(number).x;
+}
+
+double positionY(int number)
+{
+    return position(number).y;
+}
+
+double zOffset(int number)
+{
+    return position(number).zOffset;
+}
+
+double& measuredHeight(int number)
+{
+    double* heights[] = { &Globals::OSPosition1Z, &Globals::OSPosition2Z, &Globals::OSPosition3Z,
+        &Globals::OSPosition4Z, &Globals::OSPosition5Z };
+    return *heights[number - 1];
+}
+
+void showPage(int page)
+{
+    // The page's rule switches between the bed panel and the main button at
+    // once, also when the page is already showing.
+    if (OneScreen* onePage = Globals::OSPage())
+        onePage->selectPage(page);
+}
+
+void setCaption(const QString& caption)
+{
+    if (OneScreen* onePage = Globals::OSPage())
+        onePage->PushButton1()->setText(caption);
+}
+
+void setStatus(const QString& status)
+{
+    if (OneScreen* onePage = Globals::OSPage())
+        onePage->StatusLabel()->setText(status);
+}
+
+void setMainButtonEnabled(bool enabled)
+{
+    if (OneScreen* onePage = Globals::OSPage())
+        onePage->PushButton1()->setEnabled(enabled);
+}
+
+} // namespace OSEngine

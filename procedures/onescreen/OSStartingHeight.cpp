@@ -1,0 +1,68 @@
+// The starting-height adjustment: home, take the nozzle to the bed centre,
+// let the user bring the bed up to it, then make that height the printer's
+// Z 0 by changing the Z offset in its memory.
+
+#include "link/Globals.h"
+#include "platform/MessageBox.h"
+#include "procedures/onescreen/OSEngine.h"
+#include "procedures/onescreen/OSProcess.h"
+#include "ui/shell/Shell.h"
+
+namespace OSEngine {
+
+namespace {
+
+const char* const waitForOffsetMessage = "The printer has not reported its Z offset yet.  Please wait a "
+                                         "moment, then click \"Save Starting Height\" again.";
+
+bool toTheCentre()
+{
+    if (!send(QStringLiteral("G28")) || !sendXYMove(1) || !sendZMove(Globals::OSPositionZSafe))
+        return false;
+    Globals::OSAtStartingHeight = true;
+    showPage(10);
+    setCaption(QStringLiteral("Save Starting Height"));
+    setStatus(QStringLiteral("Adjusting Starting Height 1/1"));
+    return true;
+}
+
+bool save()
+{
+    // The new offset is computed from the old one, and "M500" makes it
+    // permanent: an offset from before the last query (or none at all on a
+    // first run) would store a wrong starting height for good.
+    if (!settingsReportedSinceQuery()) {
+        platform::showMessage(QString::fromUtf8(waitForOffsetMessage));
+        return true;
+    }
+
+    // After homing Z the printer's Z 0 is then the height the user set.
+    const double offset = Globals::OldZOffset - Globals::ZPosition();
+    if (!send(QStringLiteral("M206 Z") + millimetreText(offset)) || !send(QStringLiteral("M500"))
+        || !askForSettings())
+        return false;
+    Globals::OSAtStartingHeight = false;
+    Globals::OSSettingStartingHeight = false;
+
+    Shell::instance().setNextEnabled(true);
+    // The finished page keeps the bed panel off, so nothing opens the main
+    // button again: it would take no step and only disable Next.
+    showPage(11);
+    setMainButtonEnabled(false);
+    if (!send(QStringLiteral("G28 Z")))
+        return false;
+    setCaption(QStringLiteral("Done!"));
+    setStatus(QStringLiteral("Done"));
+    return true;
+}
+
+} // namespace
+
+bool startingHeight()
+{
+    if (!Globals::OSAtStartingHeight)
+        return toTheCentre();
+    return save();
+}
+
+} // namespace OSEngine

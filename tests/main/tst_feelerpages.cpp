@@ -1,0 +1,236 @@
+#include "link/Globals.h"
+#include "link/PrinterLink.h"
+#include "platform/Clock.h"
+#include "platform/SerialPortList.h"
+#include "procedures/quickcheck/ContainerControl7Feeler.h"
+#include "procedures/quickcheck/ContainerControl8Feeler.h"
+#include "procedures/quickcheck/FourCorner1Feeler.h"
+#include "procedures/quickcheck/FourCorner1FeelerVask.h"
+#include "procedures/quickcheck/FourCorner2Feeler.h"
+#include "procedures/quickcheck/FourCorner2FeelerVask.h"
+#include "procedures/quickcheck/FourCorner3Feeler.h"
+#include "procedures/quickcheck/FourCorner3FeelerVask.h"
+#include "sim/SimulatedPrinter.h"
+#include "support/PlatformRecorder.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
+#include "ui/kit/scaleablePagePanel.h"
+#include "ui/kit/scaleableTabPanel.h"
+#include "ui/main/App.h"
+#include "ui/main/MainWindow.h"
+#include "ui/shell/ShellState.h"
+#include "ui/widgets/BedMotionButtons.h"
+#include "ui/widgets/FourCornerPositionButtons.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+// The feeler-gauge and starting-height pages as the main window hosts them:
+// the pairs of levelling pages and their taper-gauge twins on pages 19 to
+// 21, the starting-height pages on 22 and 23, chosen here directly since the
+// step flow never shows them.
+class FeelerPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pairsStartAsDesigned_data();
+    void pairsStartAsDesigned();
+    void taperGaugeShowsTheOtherPageOfEachPair_data();
+    void taperGaugeShowsTheOtherPageOfEachPair();
+    void setStartingHeightHandsOverToTheStepDriver();
+
+private:
+    bool connectToSimulator();
+
+    MainWindow* m_window = nullptr;
+    std::unique_ptr<PlatformRecorder> m_recorder;
+    std::unique_ptr<SimulatedPrinter> m_sim;
+};
+
+namespace {
+
+struct Pair {
+    scaleableContainerControl* page;
+    scaleableContainerControl* twin;
+    FourCornerPositionButtons* pageCorners;
+    BedMotionButtons* pageBed;
+    FourCornerPositionButtons* twinCorners;
+    BedMotionButtons* twinBed;
+};
+
+Pair pairOn(MainWindow& w, int stepPage)
+{
+    switch (stepPage) {
+    case 19:
+        return { w.UIStep4(), w.FourCorner1FeelerVask1(), w.UIStep4()->FourCornerPositionButtons1(),
+            w.UIStep4()->BedMotionButtons1(), w.FourCorner1FeelerVask1()->FourCornerPositionButtons1(),
+            w.FourCorner1FeelerVask1()->BedMotionButtons1() };
+    case 20:
+        return { w.UIStep5(), w.FourCorner2FeelerVask1(), w.UIStep5()->FourCornerPositionButtons1(),
+            w.UIStep5()->BedMotionButtons1(), w.FourCorner2FeelerVask1()->FourCornerPositionButtons1(),
+            w.FourCorner2FeelerVask1()->BedMotionButtons1() };
+    default:
+        return { w.UIStep6(), w.FourCorner3FeelerVask1(), w.UIStep6()->FourCornerPositionButtons1(),
+            w.UIStep6()->BedMotionButtons1(), w.FourCorner3FeelerVask1()->FourCornerPositionButtons1(),
+            w.FourCorner3FeelerVask1()->BedMotionButtons1() };
+    }
+}
+
+} // namespace
+
+void FeelerPagesTest::initTestCase()
+{
+    App::AppTargetTextSize = 12;
+    m_window = &MainWindow::instance();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void FeelerPagesTest::init()
+{
+    m_recorder = std::make_unique<PlatformRecorder>();
+    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
+    m_sim = std::make_unique<SimulatedPrinter>();
+    QVERIFY(m_sim->isValid());
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+}
+
+void FeelerPagesTest::cleanup()
+{
+    Globals::Disconnect_Action();
+    PrinterLink::instance().resetForTest();
+    platform::setSerialPortsOverride(std::nullopt);
+    platform::setFixedTimeOfDayText(std::nullopt);
+    m_sim.reset();
+    Globals::resetLinkState();
+    m_window->MainTabs()->setValue(0);
+    m_recorder.reset();
+    Globals::resetShellState();
+    Globals::gShowStep();
+    m_window->NextButton()->setEnabled(false);
+}
+
+bool FeelerPagesTest::connectToSimulator()
+{
+    Globals::connectToPort(0);
+    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
+        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+}
+
+void FeelerPagesTest::pairsStartAsDesigned_data()
+{
+    QTest::addColumn<int>("stepPage");
+    QTest::addColumn<bool>("pagePanelsOpen");
+    QTest::newRow("19") << 19 << false;
+    QTest::newRow("20") << 20 << true;
+    QTest::newRow("21") << 21 << true;
+}
+
+void FeelerPagesTest::pairsStartAsDesigned()
+{
+    QFETCH(int, stepPage);
+    QFETCH(bool, pagePanelsOpen);
+    const Pair pair = pairOn(*m_window, stepPage);
+
+    for (scaleableContainerControl* host : { pair.page, pair.twin }) {
+        QCOMPARE(host->geometry(), QRect(186, 48, 510, 400));
+        QCOMPARE(host->host(), m_window->PagePanel1());
+        QCOMPARE(host->hostPage(), stepPage);
+        QVERIFY(host->isEnabled());
+    }
+    // The twin lies over its page, built right after it.
+    QVERIFY(pair.twin->creationOrder() > pair.page->creationOrder());
+    QVERIFY(pair.page->isDesignVisible());
+    QVERIFY(!pair.twin->isDesignVisible());
+    QVERIFY(!Globals::UseTaper);
+
+    // Only the first feeler-gauge page keeps its panels closed until its
+    // "Position Platform".
+    QCOMPARE(pair.pageCorners->isEnabled(), pagePanelsOpen);
+    QCOMPARE(pair.pageBed->isEnabled(), pagePanelsOpen);
+    QVERIFY(pair.twinCorners->isEnabled());
+    QVERIFY(pair.twinBed->isEnabled());
+
+    // The step flow shows none of them.
+    for (int step = 1; step < Globals::gNumberOfSteps; ++step) {
+        Globals::gStep = step;
+        Globals::gShowStep();
+        QVERIFY(m_window->PagePanel1()->value() < 19);
+    }
+}
+
+void FeelerPagesTest::taperGaugeShowsTheOtherPageOfEachPair_data()
+{
+    QTest::addColumn<int>("stepPage");
+    QTest::newRow("19") << 19;
+    QTest::newRow("20") << 20;
+    QTest::newRow("21") << 21;
+}
+
+void FeelerPagesTest::taperGaugeShowsTheOtherPageOfEachPair()
+{
+    QFETCH(int, stepPage);
+    const Pair pair = pairOn(*m_window, stepPage);
+    m_window->PagePanel1()->setValue(stepPage);
+    QVERIFY(pair.page->isVisible());
+    QVERIFY(!pair.twin->isVisible());
+
+    // Nothing shows the button in the program; shown here to be clicked.
+    QPushButton* taperGauge = m_window->PushButton1();
+    taperGauge->setVisible(true);
+    taperGauge->setEnabled(true);
+    QTest::mouseClick(taperGauge, Qt::LeftButton);
+
+    QVERIFY(!pair.page->isVisible());
+    QVERIFY(pair.twin->isVisible());
+    // The twin's panels stand on screen, ready to be used.
+    QVERIFY(pair.twinCorners->FBPosition1()->isVisible());
+    QVERIFY(pair.twinCorners->FBPosition1()->isEnabled());
+    QVERIFY(pair.twinBed->MoveDown()->isVisible());
+
+    QTest::mouseClick(taperGauge, Qt::LeftButton);
+
+    QVERIFY(pair.page->isVisible());
+    QVERIFY(!pair.twin->isVisible());
+    QVERIFY(!Globals::UseTaper);
+    taperGauge->setVisible(false);
+    taperGauge->setEnabled(false);
+}
+
+void FeelerPagesTest::setStartingHeightHandsOverToTheStepDriver()
+{
+    QVERIFY(connectToSimulator());
+    ContainerControl7Feeler* page = m_window->UIStep7();
+    m_window->PagePanel1()->setValue(22);
+    QVERIFY(page->isVisible());
+    m_window->NextButton()->setEnabled(true);
+
+    QTest::mouseClick(page->PositionButton(), Qt::LeftButton);
+    QVERIFY(!m_window->NextButton()->isEnabled());
+    // The printer reports where the user brought the bed.
+    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), 45));
+    QTRY_COMPARE(Globals::ZPosition(), 0.25);
+    m_sim->clearReceived();
+    Globals::gStep = 3;
+
+    QTest::mouseClick(page->ZEndstopButton(), Qt::LeftButton);
+
+    QTRY_COMPARE(m_sim->received(), QByteArray("M206 Z-0.25\nM500\nG28 Z\n"));
+    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connected!") });
+    // Step 4 with the quick check: its page, and Next closed again.
+    QCOMPARE(Globals::gStep, 4);
+    QCOMPARE(m_window->PagePanel1()->value(), 9);
+    QVERIFY(!m_window->NextButton()->isEnabled());
+    QCOMPARE(page->ZEndstopButton()->text(), QStringLiteral("Starting Height Set"));
+    QCOMPARE(page->PositionButton()->text(), QStringLiteral("Start Over"));
+}
+
+QTEST_MAIN(FeelerPagesTest)
+#include "tst_feelerpages.moc"

@@ -1,0 +1,667 @@
+#include "getstarted/PictureCheck.h"
+#include "link/Globals.h"
+#include "procedures/quickcheck/FourCorner1Feeler.h"
+#include "procedures/quickcheck/FourCorner1FeelerVask.h"
+#include "procedures/quickcheck/FourCorner2Feeler.h"
+#include "procedures/quickcheck/FourCorner2FeelerVask.h"
+#include "procedures/quickcheck/FourCorner3Feeler.h"
+#include "procedures/quickcheck/FourCorner3FeelerVask.h"
+#include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
+#include "support/PageHost.h"
+#include "support/RecordingShell.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
+#include "ui/kit/scaleableCanvas.h"
+#include "ui/kit/scaleableCheckBox.h"
+#include "ui/shell/ShellState.h"
+#include "ui/widgets/BedMotionButtons.h"
+#include "ui/widgets/FourCornerPositionButtons.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A label as designed: its place, text (paragraphs broken by line feeds),
+// whether it wraps and whether it is bold.
+struct LabelRow {
+    ScaleableLabel* label;
+    QRect geometry;
+    QString text;
+    bool multiLine;
+    bool bold;
+};
+
+struct PanelRows {
+    QRect corners;
+    bool cornersEnabled;
+    QRect bed;
+    bool bedEnabled;
+};
+
+const QByteArray positionLines("G28\nG1 F3000 X100 Y125\nG1 F2000 Z10\nM84 S600\n");
+const QByteArray corner1Lines(
+    "G91\nG1 F2000 Z2\nG90\nM114\nG1 F3000 X20 Y50\nG91\nG1 F2000 Z-2\nG90\nM114\n");
+
+const QString positionHelpTag = QStringLiteral(
+    "Home the X, Y and Z axes, and then move the Bed and Extruder to the Bed Leveling starting position.");
+
+} // namespace
+
+// The six four-corner levelling pages on their own, each in a window of the
+// main window's size at the place the main window gives it, against the
+// simulated printer; a recording shell stands in for the main window.
+class TestFourCornerPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstPageBuildsItsDesign();
+    void firstTwinBuildsItsDesign();
+    void secondPageBuildsItsDesign();
+    void secondTwinBuildsItsDesign();
+    void thirdPagesBuildTheirDesign();
+    void cornerPanelFitsItsPlace();
+
+    void positionPlatformSendsItsLinesThenOpensThePanels_data();
+    void positionPlatformSendsItsLinesThenOpensThePanels();
+    void cornerOneSendsThePanelsLines_data();
+    void cornerOneSendsThePanelsLines();
+    void closedPanelsTakeNoClick();
+    void positionPlatformWithoutPrinterKeepsThePanelsClosed_data();
+    void positionPlatformWithoutPrinterKeepsThePanelsClosed();
+    void positionPlatformGoesOnWhenTheConnectionComesUpMeanwhile();
+    void positionPlatformRefusedWhilePrintingKeepsThePanelsClosed();
+    void positionPlatformCutOffByAWriteErrorKeepsThePanelsClosed();
+    void secondPositioningHomesAgain();
+    void bedHeightClickOpensTheOneScreenButton();
+
+    void canvasesShowTheTopLeftOfTheirPictures_data();
+    void canvasesShowTheTopLeftOfTheirPictures();
+
+private:
+    bool connect();
+    bool openWithoutStart();
+    void checkLabels(const QList<LabelRow>& rows);
+    void checkPanels(FourCornerPositionButtons* corners, BedMotionButtons* bed, const PanelRows& rows);
+    void checkPositionButton(ScaleablePushButton* button, const QRect& geometry);
+    // The page-1 class of a test row ("feeler" or "taper").
+    ScaleablePushButton* positionButton(const QString& page) const;
+    FourCornerPositionButtons* cornerPanel(const QString& page) const;
+    BedMotionButtons* bedPanel(const QString& page) const;
+
+    std::unique_ptr<LinkFixture> f;
+    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageHost<FourCorner1Feeler>> page1;
+    std::unique_ptr<PageHost<FourCorner1FeelerVask>> twin1;
+    std::unique_ptr<PageHost<FourCorner2Feeler>> page2;
+    std::unique_ptr<PageHost<FourCorner2FeelerVask>> twin2;
+    std::unique_ptr<PageHost<FourCorner3Feeler>> page3;
+    std::unique_ptr<PageHost<FourCorner3FeelerVask>> twin3;
+};
+
+void TestFourCornerPages::init()
+{
+    f = std::make_unique<LinkFixture>();
+    Globals::resetShellState();
+    shell = std::make_unique<RecordingShell>();
+    sim = std::make_unique<SimulatedPrinter>();
+    QVERIFY(sim->isValid());
+    page1 = std::make_unique<PageHost<FourCorner1Feeler>>();
+    twin1 = std::make_unique<PageHost<FourCorner1FeelerVask>>();
+    page2 = std::make_unique<PageHost<FourCorner2Feeler>>();
+    twin2 = std::make_unique<PageHost<FourCorner2FeelerVask>>();
+    page3 = std::make_unique<PageHost<FourCorner3Feeler>>();
+    twin3 = std::make_unique<PageHost<FourCorner3FeelerVask>>();
+    QVERIFY(page1->open());
+    QVERIFY(twin1->open());
+    QVERIFY(page2->open());
+    QVERIFY(twin2->open());
+    QVERIFY(page3->open());
+    QVERIFY(twin3->open());
+}
+
+void TestFourCornerPages::cleanup()
+{
+    twin3.reset();
+    page3.reset();
+    twin2.reset();
+    page2.reset();
+    twin1.reset();
+    page1.reset();
+    sim.reset();
+    shell.reset();
+    Globals::resetShellState();
+    f.reset();
+}
+
+bool TestFourCornerPages::connect()
+{
+    if (!connectTo(*sim))
+        return false;
+    f->recorder.clear();
+    sim->clearReceived();
+    return true;
+}
+
+bool TestFourCornerPages::openWithoutStart()
+{
+    sim->setStartOnOpen(false);
+    SerialPort& port = LinkFixture::link().Serial1();
+    port.setPort(QStringLiteral("sim"), sim->path());
+    return port.open() && !Globals::flagCommPortReady();
+}
+
+void TestFourCornerPages::checkLabels(const QList<LabelRow>& rows)
+{
+    for (const LabelRow& row : rows) {
+        const QString name = row.text.left(20);
+        QVERIFY2(row.label->geometry() == row.geometry, qPrintable(name));
+        QCOMPARE(row.label->text(), row.text);
+        QVERIFY2(row.label->wordWrap() == row.multiLine, qPrintable(name));
+        QVERIFY2(row.label->font().bold() == row.bold, qPrintable(name));
+        QVERIFY(!row.label->font().italic());
+        QVERIFY(!row.label->font().underline());
+        QCOMPARE(row.label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(row.label->textFormat(), Qt::PlainText);
+        QCOMPARE(row.label->textColor(), QColor(Qt::black));
+        QVERIFY(!row.label->autoFillBackground());
+        QVERIFY(!(row.label->textInteractionFlags() & Qt::TextSelectableByMouse));
+        QVERIFY2(row.label->isVisible(), qPrintable(name));
+        QVERIFY(row.label->isEnabled());
+    }
+}
+
+void TestFourCornerPages::checkPanels(
+    FourCornerPositionButtons* corners, BedMotionButtons* bed, const PanelRows& rows)
+{
+    QCOMPARE(corners->geometry(), rows.corners);
+    QCOMPARE(corners->isEnabled(), rows.cornersEnabled);
+    QVERIFY(corners->isVisible());
+    QVERIFY(!corners->autoFillBackground());
+    QCOMPARE(bed->geometry(), rows.bed);
+    QCOMPARE(bed->isEnabled(), rows.bedEnabled);
+    QVERIFY(bed->isVisible());
+    QVERIFY(!bed->autoFillBackground());
+}
+
+void TestFourCornerPages::checkPositionButton(ScaleablePushButton* button, const QRect& geometry)
+{
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->text(), QStringLiteral("Position Platform"));
+    QCOMPARE(button->toolTip(), positionHelpTag);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->isEnabled());
+    QVERIFY(!button->isDefault());
+}
+
+ScaleablePushButton* TestFourCornerPages::positionButton(const QString& page) const
+{
+    return page == QLatin1String("feeler") ? page1->page->PositionButton() : twin1->page->PositionButton();
+}
+
+FourCornerPositionButtons* TestFourCornerPages::cornerPanel(const QString& page) const
+{
+    return page == QLatin1String("feeler") ? page1->page->FourCornerPositionButtons1()
+                                           : twin1->page->FourCornerPositionButtons1();
+}
+
+BedMotionButtons* TestFourCornerPages::bedPanel(const QString& page) const
+{
+    return page == QLatin1String("feeler") ? page1->page->BedMotionButtons1()
+                                           : twin1->page->BedMotionButtons1();
+}
+
+void TestFourCornerPages::firstPageBuildsItsDesign()
+{
+    FourCorner1Feeler* page = page1->page;
+    QCOMPARE(page->size(), QSize(510, 400));
+    checkPositionButton(page->PositionButton(), QRect(149, 65, 212, 20));
+    checkLabels({
+        { page->Label1(), { 20, 42, 470, 34 },
+            QStringLiteral("A.  Click “Position Platform” to move the build platform up, bringing it closer "
+                           "to the extruder."),
+            true, false },
+        { page->Label2(), { 20, 97, 470, 82 },
+            QStringLiteral("B.  Click the arrows to place the platform about 1/8\" (~3 mm) below the "
+                           "extruder—bringing your platform closer to the extruder will allow you to "
+                           "visually verify the alignment between each corner of your build platform in the "
+                           "event that your bed shifted during transit and is no longer level."),
+            true, false },
+        { page->Label3(), { 20, 268, 288, 160 },
+            QStringLiteral("C.  Use the buttons to the right to move the nozzle and bed to the four "
+                           "positions.\n\nObserve the slight gap between nozzle and platform at each of the "
+                           "four positions—if the length of this gap is not consistent at at all four "
+                           "positions, then note which of the four positions has the smallest gap. Click "
+                           "“Next” to proceed to the bed level adjustment."),
+            true, false },
+        { page->ScaleableLabel1(), { 20, 7, 470, 20 },
+            QStringLiteral(
+                "This step ensures that your Tarvo has a level print surface and prints consistently."),
+            false, true },
+    });
+    // Both panels wait for "Position Platform".
+    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
+        { { 320, 268, 149, 142 }, false, { 93, 164, 324, 92 }, false });
+
+    // The gauge introduction of an earlier layout lies below the page.
+    ScaleableLabel* leftover = page->Label4();
+    QCOMPARE(leftover->geometry(), QRect(63, 493, 470, 53));
+    QCOMPARE(leftover->text(),
+        QStringLiteral(
+            "Your printer includes a thin strip of plastic called a \"feeler gauge.\"  You will use "
+            "this to check the spacing between the nozzle and print surface in the sections Level "
+            "Platform and Set Starting Height."));
+    QVERIFY(leftover->wordWrap());
+    QVERIFY(!leftover->isVisible());
+    QVERIFY(!leftover->isEnabled());
+
+    // Building runs no handler.
+    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
+}
+
+void TestFourCornerPages::firstTwinBuildsItsDesign()
+{
+    FourCorner1FeelerVask* page = twin1->page;
+    QCOMPARE(page->size(), QSize(510, 400));
+    checkPositionButton(page->PositionButton(), QRect(149, 94, 212, 20));
+    checkLabels({
+        { page->Label1(), { 20, 72, 470, 20 }, QStringLiteral("A.  Click to position the platform."), false,
+            false },
+        { page->Label2(), { 20, 119, 470, 34 },
+            QStringLiteral("B.  Click the arrows to place the platform so the nozzle is between the two flat "
+                           "steps of the tapered gauge."),
+            true, false },
+        { page->Label3(), { 20, 250, 246, 160 },
+            QStringLiteral("C.  Use the buttons to the right to move the nozzle and bed to the four "
+                           "positions.\n\nAt each position, insert the tapered gauge between the bed and "
+                           "nozzle and note which notches the nozzle is between.  If the nozzle is between "
+                           "the same two notches at each position, you do not need to level your bed now."),
+            true, false },
+        { page->Label4(), { 20, 12, 470, 53 },
+            QStringLiteral(
+                "Your printer includes two tools for use in the Leveling Platform and Set Starting "
+                "Height sections - a thin strip of plastic called a \"feeler gauge,\" and a "
+                "printed part called a \"taper gauge.\""),
+            true, false },
+    });
+    // Usable before any positioning.
+    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
+        { { 290, 250, 149, 142 }, true, { 93, 151, 324, 92 }, true });
+}
+
+void TestFourCornerPages::secondPageBuildsItsDesign()
+{
+    FourCorner2Feeler* page = page2->page;
+    QCOMPARE(page->size(), QSize(510, 400));
+    checkLabels({
+        { page->Label1(), { 20, 58, 257, 146 },
+            QStringLiteral(
+                "D.  If the gap between nozzle and bed appears to be consistent at all points, use "
+                "the “Bed height” controls to move the bed up until the nozzle is just barely "
+                "touching the feeler gauge at one position—creating only a slight amount of "
+                "resistance when sliding the feeler gauge between your nozzle and bed—then move "
+                "your nozzle to check the other positions.  Position 1 corresponds to front left "
+                "corner of the bed."),
+            true, false },
+        { page->Label2(), { 20, 201, 470, 50 },
+            QStringLiteral(
+                "E.  If the nozzle is touching the feeler gauge with slight, consistent resistance "
+                "at all four positions, then your bed is already level and you’re ready you can "
+                "skip ahead to the \"Set Starting Height\" section."),
+            true, false },
+        { page->Label3(), { 20, 252, 470, 40 },
+            QStringLiteral(
+                "If the feeler gauge gap is not consistent on all four areas, click Next to move to "
+                "the bed level adjustment step."),
+            true, false },
+        { page->ScaleableLabel1(), { 20, 8, 470, 53 },
+            QStringLiteral(
+                "Your printer includes a thin strip of plastic called a \"feeler gauge” which "
+                "you’ll use to measure the spacing between the nozzle and print surface during the "
+                "“Level Platform” and “Set Starting Height” stages."),
+            true, false },
+    });
+    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
+        { { 348, 288, 149, 142 }, true, { 12, 288, 324, 92 }, true });
+    QCOMPARE(page->BedLeveling1Canvas()->geometry(), QRect(279, 65, 211, 85));
+    QVERIFY(page->BedLeveling1Canvas()->isVisible());
+}
+
+void TestFourCornerPages::secondTwinBuildsItsDesign()
+{
+    FourCorner2FeelerVask* page = twin2->page;
+    QCOMPARE(page->size(), QSize(510, 400));
+    checkLabels({
+        { page->Label1(), { 20, 20, 240, 137 },
+            QStringLiteral(
+                "D.  If the nozzle is not within the same two notches at each point, you will need "
+                "to level the bed using the included feeler gauge.\n\nE.  Use the bed height "
+                "controls to move the bed up and down until the nozzle is just touching the "
+                "feeler gauge at one position, then move and check the other positions.  Position "
+                "1 is shown at right."),
+            true, false },
+        { page->ScaleableLabel1(), { 20, 169, 470, 137 },
+            QStringLiteral("F.  Identify which position has the bed closest to the nozzle (which position "
+                           "touches, while the other three do not)."),
+            true, false },
+    });
+    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
+        { { 348, 256, 149, 142 }, true, { 12, 256, 324, 92 }, true });
+    QCOMPARE(page->BedLeveling1Canvas()->geometry(), QRect(272, 20, 225, 104));
+    QVERIFY(page->BedLeveling1Canvas()->isVisible());
+}
+
+void TestFourCornerPages::thirdPagesBuildTheirDesign()
+{
+    FourCorner3Feeler* page = page3->page;
+    QCOMPARE(page->size(), QSize(510, 400));
+    checkLabels({
+        { page->Label1(), { 20, 20, 470, 81 },
+            QStringLiteral("F.  If the gap between the nozzle and bed was different at the four points, use "
+                           "the “Bed height” controls below to move the nozzle and bed to the position where "
+                           "the nozzle is closest to the bed."),
+            true, false },
+        { page->Label2(), { 20, 69, 247, 76 },
+            QStringLiteral(
+                "At the highest position of the four corners, where the gap between the nozzle and "
+                "bed is smallest, use the Bed Height buttons to move the bed up until the nozzle "
+                "is just touching the feeler gauge."),
+            true, false },
+        { page->Label3(), { 20, 157, 456, 139 },
+            QStringLiteral("G.  Now use your feeler gauge to test the gap at the other three positions, "
+                           "tightening the bed leveling screw to decrease the gap until that area of the bed "
+                           "has the nozzle just touching the feeler gauge—these screws are placed in an "
+                           "upside-down fashion, so be mindful of the direction in which you rotate your "
+                           "allen key."),
+            true, false },
+        { page->Label4(), { 20, 229, 470, 54 },
+            QStringLiteral("H.  Move your nozzle to all four positions again, adjusting the bed leveling as "
+                           "needed in order create consistency on all corners.  Click “Next” once the bed is "
+                           "touching the feeler gauge at all four positions."),
+            true, false },
+    });
+    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
+        { { 348, 288, 149, 142 }, true, { 12, 288, 324, 92 }, true });
+    QCOMPARE(page->LevelingScrewsCanvas()->geometry(), QRect(279, 60, 211, 85));
+
+    FourCorner3FeelerVask* twin = twin3->page;
+    QCOMPARE(twin->size(), QSize(510, 400));
+    checkLabels({
+        { twin->Label1(), { 20, 20, 470, 81 },
+            QStringLiteral("F.  Use the buttons below to move the nozzle and bed to the position where the "
+                           "nozzle is closest to the bed."),
+            true, false },
+        { twin->Label2(), { 20, 60, 233, 62 },
+            QStringLiteral("At the highest position of the four corners, use the Bed Height buttons to move "
+                           "the bed up until the nozzle is again just touching the feeler gauge."),
+            true, false },
+        { twin->Label3(), { 20, 127, 233, 78 },
+            QStringLiteral(
+                "G.  Now move to the other three positions, and tighten the bed leveling screw in "
+                "the corresponding corner, until that area of the bed has the nozzle just touching "
+                "the feeler gauge."),
+            true, false },
+        { twin->Label4(), { 20, 217, 470, 40 },
+            QStringLiteral(
+                "H.  Move to all four positions again, refining the bed leveling as needed.  Click "
+                "Next once the bed is touching the feeler gauge at all four positions."),
+            true, false },
+    });
+    checkPanels(twin->FourCornerPositionButtons1(), twin->BedMotionButtons1(),
+        { { 348, 256, 149, 142 }, true, { 12, 256, 324, 92 }, true });
+    QCOMPARE(twin->LevelingScrewsCanvas()->geometry(), QRect(265, 60, 225, 104));
+}
+
+void TestFourCornerPages::cornerPanelFitsItsPlace()
+{
+    // Laid out for 220 by 246, the panel gets 149 by 142 on every page: its
+    // buttons shrink with it, whole, in the bed's plan (4 3 at the back,
+    // 1 2 at the front), and stay whole after the window is resized.
+    const QList<FourCornerPositionButtons*> panels { page1->page->FourCornerPositionButtons1(),
+        twin1->page->FourCornerPositionButtons1(), page2->page->FourCornerPositionButtons1(),
+        twin2->page->FourCornerPositionButtons1(), page3->page->FourCornerPositionButtons1(),
+        twin3->page->FourCornerPositionButtons1() };
+    for (FourCornerPositionButtons* panel : panels) {
+        const QRect inside(QPoint(0, 0), panel->size());
+        QCOMPARE(panel->FBPosition4()->geometry(), QRect(5, 4, 61, 52));
+        QCOMPARE(panel->FBPosition3()->geometry(), QRect(83, 4, 61, 52));
+        QCOMPARE(panel->FBPosition1()->geometry(), QRect(5, 69, 61, 52));
+        QCOMPARE(panel->FBPosition2()->geometry(), QRect(83, 69, 61, 52));
+        for (QWidget* button :
+            { panel->FBPosition1(), panel->FBPosition2(), panel->FBPosition3(), panel->FBPosition4() }) {
+            QVERIFY(inside.contains(button->geometry()));
+            QVERIFY(button->isVisible());
+        }
+        QVERIFY(inside.contains(panel->LiftBetweenPosition()->geometry()));
+        QVERIFY(!panel->LiftBetweenPosition()->isVisible());
+    }
+
+    FourCornerPositionButtons* panel = page2->page->FourCornerPositionButtons1();
+    page2->window->resize(1080, 810);
+    QTRY_COMPARE(panel->size(), QSize(223, 213));
+    const QRect inside(QPoint(0, 0), panel->size());
+    for (QWidget* button :
+        { panel->FBPosition1(), panel->FBPosition2(), panel->FBPosition3(), panel->FBPosition4() })
+        QVERIFY(inside.contains(button->geometry()));
+}
+
+void TestFourCornerPages::positionPlatformSendsItsLinesThenOpensThePanels_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("FourCorner1Feeler") << "feeler";
+    QTest::newRow("FourCorner1FeelerVask") << "taper";
+}
+
+void TestFourCornerPages::positionPlatformSendsItsLinesThenOpensThePanels()
+{
+    QFETCH(QString, page);
+    QVERIFY(connect());
+    shell->nextEnabled = true;
+    Globals::gStep = 4;
+
+    QTest::mouseClick(positionButton(page), Qt::LeftButton);
+
+    QVERIFY(cornerPanel(page)->isEnabled());
+    QVERIFY(bedPanel(page)->isEnabled());
+    QVERIFY(awaitReceived(*sim, positionLines));
+    QCOMPARE(f->recorder.messages, QStringList());
+    // The last line's time-out stands, though homing armed a longer one.
+    QCOMPARE(f->link().TimeoutTimer().period(), 45000);
+    // Nothing of the flow changes.
+    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(Globals::gStep, 4);
+}
+
+void TestFourCornerPages::cornerOneSendsThePanelsLines_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("FourCorner1Feeler") << "feeler";
+    QTest::newRow("FourCorner1FeelerVask") << "taper";
+}
+
+void TestFourCornerPages::cornerOneSendsThePanelsLines()
+{
+    QFETCH(QString, page);
+    QVERIFY(connect());
+    QTest::mouseClick(positionButton(page), Qt::LeftButton);
+    QVERIFY(awaitReceived(*sim, positionLines));
+    sim->clearReceived();
+
+    QTest::mouseClick(cornerPanel(page)->FBPosition1(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, corner1Lines));
+    QCOMPARE(f->recorder.messages, QStringList());
+    QCOMPARE(shell->calls, QStringList());
+}
+
+void TestFourCornerPages::closedPanelsTakeNoClick()
+{
+    QVERIFY(connect());
+    FourCorner1Feeler* page = page1->page;
+
+    QTest::mouseClick(page->FourCornerPositionButtons1()->FBPosition1(), Qt::LeftButton);
+    QTest::mouseClick(page->BedMotionButtons1()->MoveDown(), Qt::LeftButton);
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(shell->calls, QStringList());
+
+    // The twin's panels work before any positioning.
+    sim->clearReceived();
+    QTest::mouseClick(twin1->page->FourCornerPositionButtons1()->FBPosition1(), Qt::LeftButton);
+    QVERIFY(awaitReceived(*sim, corner1Lines));
+}
+
+void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("FourCorner1Feeler") << "feeler";
+    QTest::newRow("FourCorner1FeelerVask") << "taper";
+}
+
+void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed()
+{
+    QFETCH(QString, page);
+    QVERIFY(openWithoutStart());
+    const bool open = page == QLatin1String("taper");
+
+    QTest::mouseClick(positionButton(page), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(logEntries(), QStringList());
+    QCOMPARE(cornerPanel(page)->isEnabled(), open);
+    QCOMPARE(bedPanel(page)->isEnabled(), open);
+}
+
+void TestFourCornerPages::positionPlatformGoesOnWhenTheConnectionComesUpMeanwhile()
+{
+    QVERIFY(openWithoutStart());
+    f->recorder.onMessage = [this](const QString& text) {
+        if (text != QStringLiteral("Not Connected!"))
+            return;
+        sim->sendStart();
+        QVERIFY(awaitStart());
+        sim->clearReceived();
+    };
+
+    QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, positionLines));
+    QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Connected!" }));
+    QVERIFY(page1->page->FourCornerPositionButtons1()->isEnabled());
+    QVERIFY(page1->page->BedMotionButtons1()->isEnabled());
+}
+
+void TestFourCornerPages::positionPlatformRefusedWhilePrintingKeepsThePanelsClosed()
+{
+    QVERIFY(connect());
+    Globals::flagPrinting = true;
+
+    QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
+
+    // The write path refuses the moves, one message each; the idle time
+    // goes through.
+    QCOMPARE(f->recorder.messages, QStringList(3, QStringLiteral("Can't do this while printing!")));
+    QVERIFY(awaitReceived(*sim, "M84 S600\n"));
+    QVERIFY(!page1->page->FourCornerPositionButtons1()->isEnabled());
+    QVERIFY(!page1->page->BedMotionButtons1()->isEnabled());
+}
+
+void TestFourCornerPages::positionPlatformCutOffByAWriteErrorKeepsThePanelsClosed()
+{
+    QVERIFY(connect());
+    // The printer goes away; no event loop runs before the click, so the
+    // first write is what finds it gone.
+    sim->hangUp();
+
+    page1->page->PositionButton()->click();
+
+    QCOMPARE(f->recorder.messages,
+        (QStringList {
+            "Connection Failed - Write Error!", "Not Connected!", "Not Connected!", "Not Connected!" }));
+    QVERIFY(!page1->page->FourCornerPositionButtons1()->isEnabled());
+    QVERIFY(!page1->page->BedMotionButtons1()->isEnabled());
+}
+
+void TestFourCornerPages::secondPositioningHomesAgain()
+{
+    QVERIFY(connect());
+    QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
+    QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, positionLines + positionLines));
+    QVERIFY(page1->page->FourCornerPositionButtons1()->isEnabled());
+    QVERIFY(page1->page->BedMotionButtons1()->isEnabled());
+}
+
+void TestFourCornerPages::bedHeightClickOpensTheOneScreenButton()
+{
+    QVERIFY(connect());
+    const QList<BedMotionButtons*> panels { twin1->page->BedMotionButtons1(),
+        page2->page->BedMotionButtons1(), twin2->page->BedMotionButtons1(), page3->page->BedMotionButtons1(),
+        twin3->page->BedMotionButtons1() };
+    for (BedMotionButtons* panel : panels) {
+        shell->calls.clear();
+        sim->clearReceived();
+        QTest::mouseClick(panel->MoveDown100th(), Qt::LeftButton);
+        QVERIFY(awaitReceived(*sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
+        QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
+    }
+    QCOMPARE(Globals::gStep, 1);
+}
+
+void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("designSize");
+    QTest::newRow("FourCorner2Feeler") << "2"
+                                       << "IMG_2109_cropped.JPG" << QSize(211, 85);
+    QTest::newRow("FourCorner2FeelerVask") << "2 taper"
+                                           << "IMG_2109_cropped.JPG" << QSize(225, 104);
+    QTest::newRow("FourCorner3Feeler") << "3"
+                                       << "IMG_2119_cropped_annotated.jpg" << QSize(211, 85);
+    QTest::newRow("FourCorner3FeelerVask") << "3 taper"
+                                           << "IMG_2119_cropped_annotated.jpg" << QSize(225, 104);
+}
+
+void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, picture);
+    QFETCH(QSize, designSize);
+    const QHash<QString, scaleableCanvas*> canvases {
+        { "2", page2->page->BedLeveling1Canvas() },
+        { "2 taper", twin2->page->BedLeveling1Canvas() },
+        { "3", page3->page->LevelingScrewsCanvas() },
+        { "3 taper", twin3->page->LevelingScrewsCanvas() },
+    };
+    scaleableCanvas* canvas = canvases.value(page);
+    QCOMPARE(canvas->size(), designSize);
+    // The resource holds at least the part drawn.
+    QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
+
+    {
+        picturecheck::PictureOverride quartered(
+            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        // The size is read at every paint.
+        for (const QSize size : { designSize, QSize(450, 208), QSize(90, 300) }) {
+            canvas->resize(size);
+            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+    {
+        picturecheck::PictureOverride missing(picture, QPixmap());
+        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
+    }
+}
+
+QTEST_MAIN(TestFourCornerPages)
+#include "tst_fourcornerpages.moc"

@@ -1,0 +1,650 @@
+#include "getstarted/PictureCheck.h"
+#include "link/Globals.h"
+#include "procedures/quickcheck/ContainerControl7Feeler.h"
+#include "procedures/quickcheck/ContainerControl8Feeler.h"
+#include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
+#include "support/PageHost.h"
+#include "support/RecordingShell.h"
+#include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
+#include "ui/kit/scaleableCanvas.h"
+#include "ui/shell/ShellState.h"
+#include "ui/widgets/BedMotionButtons.h"
+
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+// The set-starting-height and check-starting-height pages on their own, each
+// in a window of the main window's size at the place the main window gives
+// it, against the simulated printer. A recording shell stands in for the
+// main window's Next button and step driver.
+class TestStartingHeightPages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void setPageBuildsItsDesign();
+    void setPageLeftoversStayOffThePage();
+    void positioningSendsFiveLinesAndDisablesNext();
+    void setStoresTheNegatedHeightAndAdvances_data();
+    void setStoresTheNegatedHeightAndAdvances();
+    void setUsesTheLastReportedHeight();
+    void startOverPositionsAgainAndReopensSet();
+    void positioningWithoutPrinterShowsOneMessage();
+    void positioningGoesOnWhenTheConnectionComesUpMeanwhile();
+    void setWithoutPrinterChangesNothing();
+    void setPageRefusesWhilePrinting_data();
+    void setPageRefusesWhilePrinting();
+    void positioningCutOffByAWriteErrorChangesNothing();
+    void leftoverJogButtonsMoveWithoutGuard_data();
+    void leftoverJogButtonsMoveWithoutGuard();
+    void canvasShowsTheTopLeftOfItsPicture();
+
+    void checkPageBuildsItsDesign();
+    void checkHeightSendsFourLinesAndChangesNothing();
+    void checkHeightWithoutPrinterShowsOneMessage();
+    void checkHeightWhilePrintingIsRefusedLineByLine();
+    void verifyHeightHomesZAndAdvances();
+    void verifyHeightRefusedDoesNotAdvance();
+
+private:
+    bool connect();
+    // The port open but no "start" from the printer: the link stays
+    // disconnected, and what reaches the printer can still be seen.
+    bool openWithoutStart();
+    // Moves the simulated bed and has the printer report where it is, the
+    // way every jog ends.
+    bool reportZ(const QString& z, double expected);
+
+    ContainerControl7Feeler* setPage() const { return setHost->page; }
+    ContainerControl8Feeler* checkPage() const { return checkHost->page; }
+
+    std::unique_ptr<LinkFixture> f;
+    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageHost<ContainerControl7Feeler>> setHost;
+    std::unique_ptr<PageHost<ContainerControl8Feeler>> checkHost;
+};
+
+namespace {
+
+const QByteArray positioningLines("M206 Z0\nG28 Z\nG28 X Y\nG1 F3000 X100 Y125\nG1 F2000 Z10\n");
+const QByteArray checkLines("G28 Z\nG28 X Y\nG1 F3000 X100 Y125\nG1 F2000 Z0\n");
+
+// The page's state as the user sees it: both captions and enabled flags.
+struct SetPageState {
+    QString position;
+    bool positionEnabled;
+    QString set;
+    bool setEnabled;
+    bool operator==(const SetPageState& o) const
+    {
+        return position == o.position && positionEnabled == o.positionEnabled && set == o.set
+            && setEnabled == o.setEnabled;
+    }
+};
+
+SetPageState stateOf(ContainerControl7Feeler* page)
+{
+    return { page->PositionButton()->text(), page->PositionButton()->isEnabled(),
+        page->ZEndstopButton()->text(), page->ZEndstopButton()->isEnabled() };
+}
+
+const SetPageState asBuilt { QStringLiteral("Position Platform and Extruder"), true,
+    QStringLiteral("Set Starting Height"), true };
+
+} // namespace
+
+void TestStartingHeightPages::init()
+{
+    f = std::make_unique<LinkFixture>();
+    Globals::resetShellState();
+    shell = std::make_unique<RecordingShell>();
+    sim = std::make_unique<SimulatedPrinter>();
+    QVERIFY(sim->isValid());
+    setHost = std::make_unique<PageHost<ContainerControl7Feeler>>();
+    checkHost = std::make_unique<PageHost<ContainerControl8Feeler>>();
+    QVERIFY(setHost->open());
+    QVERIFY(checkHost->open());
+}
+
+void TestStartingHeightPages::cleanup()
+{
+    checkHost.reset();
+    setHost.reset();
+    sim.reset();
+    shell.reset();
+    Globals::resetShellState();
+    f.reset();
+}
+
+bool TestStartingHeightPages::connect()
+{
+    if (!connectTo(*sim))
+        return false;
+    f->recorder.clear();
+    sim->clearReceived();
+    return true;
+}
+
+bool TestStartingHeightPages::openWithoutStart()
+{
+    sim->setStartOnOpen(false);
+    SerialPort& port = LinkFixture::link().Serial1();
+    port.setPort(QStringLiteral("sim"), sim->path());
+    return port.open() && !Globals::flagCommPortReady();
+}
+
+bool TestStartingHeightPages::reportZ(const QString& z, double expected)
+{
+    const auto reports = [] { return receivedLog().filter(QStringLiteral("Count")).size(); };
+    const qsizetype before = reports();
+    if (!Globals::serialWrite(QStringLiteral("G1 F2000 Z") + z + QStringLiteral("\n"), 45)
+        || !Globals::serialWrite(QStringLiteral("M114\n"), 45))
+        return false;
+    if (!QTest::qWaitFor([&] { return reports() > before; }, 5000))
+        return false;
+    if (Globals::ZPosition() != expected)
+        return false;
+    sim->clearReceived();
+    return true;
+}
+
+void TestStartingHeightPages::setPageBuildsItsDesign()
+{
+    ContainerControl7Feeler* page = setPage();
+    QCOMPARE(page->size(), QSize(510, 400));
+    QCOMPARE(Globals::ZCalibrationStartPoint, 10);
+
+    QCOMPARE(page->PositionButton()->geometry(), QRect(149, 63, 212, 20));
+    QCOMPARE(page->PositionButton()->text(), QStringLiteral("Position Platform and Extruder"));
+    QCOMPARE(page->PositionButton()->toolTip(),
+        QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the Starting Height "
+                       "adjustment starting position."));
+    QCOMPARE(page->ZEndstopButton()->geometry(), QRect(149, 360, 212, 20));
+    QCOMPARE(page->ZEndstopButton()->text(), QStringLiteral("Set Starting Height"));
+    QCOMPARE(page->ZEndstopButton()->toolTip(), QStringLiteral("Save this Starting Height to the printer."));
+    for (ScaleablePushButton* button : { page->PositionButton(), page->ZEndstopButton() }) {
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        QVERIFY(!button->isDefault());
+    }
+
+    const struct {
+        ScaleableLabel* label;
+        QRect geometry;
+        QString text;
+        bool bold;
+        bool multiLine;
+    } labels[] = {
+        { page->Label8(), { 20, 25, 470, 36 },
+            QStringLiteral("A.  Click “Position Platform and Extruder” to move the platform and extruder to "
+                           "the starting height adjustment position."),
+            false, true },
+        { page->Label6(), { 20, 95, 212, 122 },
+            QStringLiteral("B.  If there is filament on the nozzle, remove it now with the tweezers.\n\n"
+                           "C.  Use the “Bed Height” controls below to move the bed up, until you can feel "
+                           "the nozzle causing slight resistance on the feeler gauge as you move it back "
+                           "and forth."),
+            false, true },
+        { page->Label1(), { 20, 322, 470, 45 },
+            QStringLiteral("D.  After you have achieved the proper distance between your bed and nozzle, "
+                           "click \"Set Starting Height\" to continue."),
+            false, true },
+        { page->ScaleableLabel1(), { 20, 1, 470, 20 },
+            QStringLiteral("This step guarantees that your nozzle prints exactly where you tell it to."),
+            true, false },
+    };
+    for (const auto& l : labels) {
+        QCOMPARE(l.label->geometry(), l.geometry);
+        QCOMPARE(l.label->text(), l.text);
+        QCOMPARE(l.label->font().bold(), l.bold);
+        QCOMPARE(l.label->wordWrap(), l.multiLine);
+        QCOMPARE(l.label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(l.label->textFormat(), Qt::PlainText);
+        QVERIFY(!l.label->autoFillBackground());
+        QCOMPARE(l.label->textColor(), QColor(Qt::black));
+        QVERIFY(l.label->isVisible());
+    }
+
+    QCOMPARE(page->BedMotionButtons1()->geometry(), QRect(93, 218, 324, 92));
+    QVERIFY(page->BedMotionButtons1()->isVisible());
+    QVERIFY(page->BedMotionButtons1()->isEnabled());
+    QVERIFY(!page->BedMotionButtons1()->autoFillBackground());
+    QCOMPARE(page->StartingHeightCanvas()->geometry(), QRect(265, 95, 225, 104));
+    QVERIFY(page->StartingHeightCanvas()->isVisible());
+
+    // Building runs no handler.
+    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
+}
+
+void TestStartingHeightPages::setPageLeftoversStayOffThePage()
+{
+    ContainerControl7Feeler* page = setPage();
+    const QRect area(0, 0, 510, 400);
+
+    const struct {
+        ScaleableLabel* label;
+        QRect geometry;
+        QString text;
+        bool bold;
+    } labels[] = {
+        { page->Label2(), { 548, 321, 212, 85 },
+            QStringLiteral("E. Move the platform up until the extruder tip is just touching the feeler gauge "
+                           "- you will feel this as you move the gauge forward and back."),
+            false },
+        { page->Label5(), { 555, 224, 212, 99 },
+            QStringLiteral("D. Move the platform to about 0.2mm from the extruder tip (so the nozzle is just "
+                           "a bit away from the blue feel gauge)."),
+            false },
+        { page->Label3(), { 600, 108, 100, 20 }, QStringLiteral("Move 1 mm"), true },
+        { page->Label10(), { 600, 192, 100, 20 }, QStringLiteral("Move 0.1 mm"), true },
+        { page->Label11(), { 600, 275, 100, 20 }, QStringLiteral("Move 0.01 mm"), true },
+    };
+    for (const auto& l : labels) {
+        QCOMPARE(l.label->geometry(), l.geometry);
+        QCOMPARE(l.label->text(), l.text);
+        QCOMPARE(l.label->font().bold(), l.bold);
+        QCOMPARE(l.label->wordWrap(), !l.bold);
+        QVERIFY(!l.label->isVisible());
+        QVERIFY(!l.label->isEnabled());
+        QVERIFY(!area.intersects(l.label->geometry()));
+    }
+
+    const struct {
+        QToolButton* button;
+        QRect geometry;
+        QString helpTag;
+    } arrows[] = {
+        { page->MoveDown1(), { 564, 122, 24, 24 }, QStringLiteral("Click to move the bed DOWN 1mm.") },
+        { page->MoveUp1(), { 564, 94, 24, 24 }, QStringLiteral("Click to move the bed UP 1mm.") },
+        { page->MoveDown10th(), { 564, 206, 24, 24 }, QStringLiteral("Click to move the bed DOWN 0.1mm.") },
+        { page->MoveUp10th(), { 564, 178, 24, 24 }, QStringLiteral("Click to move the bed UP 0.1mm.") },
+        { page->MoveDown100th(), { 564, 289, 24, 24 }, QStringLiteral("Click to move the bed DOWN 0.01mm.") },
+        { page->MoveUp100th(), { 564, 261, 24, 24 }, QStringLiteral("Click to move the bed UP 0.01mm.") },
+    };
+    for (const auto& a : arrows) {
+        QCOMPARE(a.button->geometry(), a.geometry);
+        QCOMPARE(a.button->toolTip(), a.helpTag);
+        QVERIFY(a.button->text().isEmpty());
+        QVERIFY(!a.button->icon().isNull());
+        QVERIFY(!a.button->isVisible());
+        QVERIFY(!a.button->isEnabled());
+        QVERIFY(!area.intersects(a.button->geometry()));
+    }
+
+    // Plain platform buttons: the scaling pass leaves them as designed.
+    setHost->window->resize(1440, 1080);
+    QTRY_COMPARE(setHost->window->size(), QSize(1440, 1080));
+    QTRY_COMPARE(page->PositionButton()->width(), 424);
+    QCOMPARE(page->MoveUp1()->geometry(), QRect(564, 94, 24, 24));
+}
+
+void TestStartingHeightPages::positioningSendsFiveLinesAndDisablesNext()
+{
+    QVERIFY(connect());
+    shell->nextEnabled = true;
+
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, positioningLines));
+    QCOMPARE(f->recorder.messages, QStringList());
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled false") });
+    QVERIFY(!shell->nextEnabled);
+    // Neither caption changes; Set stays open.
+    QVERIFY(stateOf(setPage()) == asBuilt);
+}
+
+void TestStartingHeightPages::setStoresTheNegatedHeightAndAdvances_data()
+{
+    QTest::addColumn<QString>("z");
+    QTest::addColumn<double>("reported");
+    QTest::addColumn<QByteArray>("offsetLine");
+    QTest::newRow("0.25") << "0.25" << 0.25 << QByteArray("M206 Z-0.25\n");
+    QTest::newRow("-0.10") << "-0.10" << -0.10 << QByteArray("M206 Z0.1\n");
+    QTest::newRow("10") << "10" << 10.0 << QByteArray("M206 Z-10\n");
+    // Minus zero would read the same to the printer; it is written plainly.
+    QTest::newRow("0") << "0" << 0.0 << QByteArray("M206 Z0\n");
+    QTest::newRow("1.05") << "1.05" << 1.05 << QByteArray("M206 Z-1.05\n");
+}
+
+void TestStartingHeightPages::setStoresTheNegatedHeightAndAdvances()
+{
+    QFETCH(QString, z);
+    QFETCH(double, reported);
+    QFETCH(QByteArray, offsetLine);
+    QVERIFY(connect());
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(reportZ(z, reported));
+    shell->calls.clear();
+    Globals::gStep = 3;
+
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, offsetLine + "M500\nG28 Z\n"));
+    QCOMPARE(f->recorder.messages, QStringList());
+    QVERIFY(stateOf(setPage())
+        == (SetPageState {
+            QStringLiteral("Start Over"), true, QStringLiteral("Starting Height Set"), false }));
+    // Next opens, then the step driver shows the step after the current one.
+    QCOMPARE(
+        shell->calls, (QStringList { QStringLiteral("setNextEnabled true"), QStringLiteral("showStep 4") }));
+    QCOMPARE(Globals::gStep, 4);
+}
+
+void TestStartingHeightPages::setUsesTheLastReportedHeight()
+{
+    QVERIFY(connect());
+    QVERIFY(reportZ(QStringLiteral("0.3"), 0.3));
+
+    // A jog whose position report has not come in yet does not count.
+    QTest::mouseClick(setPage()->BedMotionButtons1()->MoveUp10th(), Qt::LeftButton);
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, "G91\nG1 F2000 Z-0.1\nG90\nM114\nM206 Z-0.3\nM500\nG28 Z\n"));
+}
+
+void TestStartingHeightPages::startOverPositionsAgainAndReopensSet()
+{
+    QVERIFY(connect());
+    QVERIFY(reportZ(QStringLiteral("0.2"), 0.2));
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+    QVERIFY(awaitReceived(*sim, "M206 Z-0.2\nM500\nG28 Z\n"));
+    sim->clearReceived();
+    shell->calls.clear();
+
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(stateOf(setPage())
+        == (SetPageState {
+            QStringLiteral("Start Over"), true, QStringLiteral("Starting Height Set"), true }));
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled false") });
+}
+
+void TestStartingHeightPages::positioningWithoutPrinterShowsOneMessage()
+{
+    QVERIFY(openWithoutStart());
+    shell->nextEnabled = true;
+    setPage()->ZEndstopButton()->setEnabled(false);
+
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(shell->calls, QStringList());
+    QVERIFY(!setPage()->ZEndstopButton()->isEnabled());
+}
+
+void TestStartingHeightPages::positioningGoesOnWhenTheConnectionComesUpMeanwhile()
+{
+    QVERIFY(openWithoutStart());
+    // The user connects while the message is up.
+    f->recorder.onMessage = [this](const QString& text) {
+        if (text != QStringLiteral("Not Connected!"))
+            return;
+        sim->sendStart();
+        QVERIFY(awaitStart());
+        sim->clearReceived();
+    };
+    setPage()->ZEndstopButton()->setEnabled(false);
+
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+
+    QVERIFY(awaitReceived(*sim, positioningLines));
+    // The connection greets the user while the first box is still up.
+    QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Connected!" }));
+    QVERIFY(setPage()->ZEndstopButton()->isEnabled());
+}
+
+void TestStartingHeightPages::setWithoutPrinterChangesNothing()
+{
+    // A set that never reached the printer must not read as saved, nor
+    // move the flow on.
+    QVERIFY(openWithoutStart());
+    Globals::gStep = 3;
+
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(stateOf(setPage()) == asBuilt);
+    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(Globals::gStep, 3);
+}
+
+void TestStartingHeightPages::setPageRefusesWhilePrinting_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::newRow("Position Platform and Extruder") << false;
+    QTest::newRow("Set Starting Height") << true;
+}
+
+void TestStartingHeightPages::setPageRefusesWhilePrinting()
+{
+    // An offset line would shift the running print, though the write path
+    // lets it through: the page sends nothing at all.
+    QFETCH(bool, set);
+    QVERIFY(connect());
+    QVERIFY(reportZ(QStringLiteral("0.25"), 0.25));
+    Globals::flagPrinting = true;
+    shell->nextEnabled = true;
+    // Set stands closed for the positioning click, to be seen staying so.
+    setPage()->ZEndstopButton()->setEnabled(set);
+    const SetPageState before = stateOf(setPage());
+
+    QTest::mouseClick(set ? setPage()->ZEndstopButton() : setPage()->PositionButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Can't do this while printing!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(stateOf(setPage()) == before);
+    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(Globals::gStep, 1);
+}
+
+void TestStartingHeightPages::positioningCutOffByAWriteErrorChangesNothing()
+{
+    QVERIFY(connect());
+    setPage()->ZEndstopButton()->setEnabled(false);
+    // The printer goes away; no event loop runs before the click, so the
+    // first write is what finds it gone.
+    sim->hangUp();
+    shell->calls.clear();
+
+    setPage()->PositionButton()->click();
+
+    QVERIFY(!Globals::flagCommPortReady());
+    QCOMPARE(f->recorder.messages.value(0), QStringLiteral("Connection Failed - Write Error!"));
+    QCOMPARE(f->recorder.messages.mid(1), QStringList(4, QStringLiteral("Not Connected!")));
+    QVERIFY(!setPage()->ZEndstopButton()->isEnabled());
+    QVERIFY(!shell->calls.contains(QStringLiteral("setNextEnabled false")));
+}
+
+void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("moveLine");
+    QTest::newRow("MoveUp1") << "MoveUp1" << QByteArray("G1 F2000 Z-1\n");
+    QTest::newRow("MoveDown1") << "MoveDown1" << QByteArray("G1 F2000 Z1\n");
+    QTest::newRow("MoveUp10th") << "MoveUp10th" << QByteArray("G1 F2000 Z-0.1\n");
+    QTest::newRow("MoveDown10th") << "MoveDown10th" << QByteArray("G1 F2000 Z0.1\n");
+    QTest::newRow("MoveUp100th") << "MoveUp100th" << QByteArray("G1 F2000 Z-0.01\n");
+    QTest::newRow("MoveDown100th") << "MoveDown100th" << QByteArray("G1 F2000 Z0.01\n");
+}
+
+void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard()
+{
+    QFETCH(QString, button);
+    QFETCH(QByteArray, moveLine);
+    QVERIFY(connect());
+    // At 0.5 mm the bed panel would not move up a whole millimetre.
+    QVERIFY(reportZ(QStringLiteral("0.5"), 0.5));
+    ContainerControl7Feeler* page = setPage();
+    const QHash<QString, void (ContainerControl7Feeler::*)()> handlers {
+        { "MoveUp1", &ContainerControl7Feeler::MoveUp1_Action },
+        { "MoveDown1", &ContainerControl7Feeler::MoveDown1_Action },
+        { "MoveUp10th", &ContainerControl7Feeler::MoveUp10th_Action },
+        { "MoveDown10th", &ContainerControl7Feeler::MoveDown10th_Action },
+        { "MoveUp100th", &ContainerControl7Feeler::MoveUp100th_Action },
+        { "MoveDown100th", &ContainerControl7Feeler::MoveDown100th_Action },
+    };
+    const QHash<QString, QToolButton*> buttons {
+        { "MoveUp1", page->MoveUp1() },
+        { "MoveDown1", page->MoveDown1() },
+        { "MoveUp10th", page->MoveUp10th() },
+        { "MoveDown10th", page->MoveDown10th() },
+        { "MoveUp100th", page->MoveUp100th() },
+        { "MoveDown100th", page->MoveDown100th() },
+    };
+
+    // The handler is bound to the button's click.
+    buttons.value(button)->setEnabled(true);
+    buttons.value(button)->click();
+    QVERIFY(awaitReceived(*sim, "G91\n" + moveLine + "G90\nM114\n"));
+    sim->clearReceived();
+    buttons.value(button)->setEnabled(false);
+    (page->*handlers.value(button))();
+
+    QVERIFY(awaitReceived(*sim, "G91\n" + moveLine + "G90\nM114\n"));
+    QCOMPARE(f->recorder.messages, QStringList());
+    // Unlike the panel's buttons they open nothing elsewhere.
+    QCOMPARE(shell->calls, QStringList());
+}
+
+void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
+{
+    const QString picture = QStringLiteral("IMG_2115_cropped.JPG");
+    QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
+    scaleableCanvas* canvas = setPage()->StartingHeightCanvas();
+    {
+        // At the design size the part is drawn at half its size.
+        picturecheck::PictureOverride quartered(
+            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        for (const QSize size : { QSize(225, 104), QSize(450, 208), QSize(300, 80) }) {
+            canvas->resize(size);
+            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+        }
+    }
+    {
+        picturecheck::PictureOverride missing(picture, QPixmap());
+        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
+    }
+}
+
+void TestStartingHeightPages::checkPageBuildsItsDesign()
+{
+    ContainerControl8Feeler* page = checkPage();
+    QCOMPARE(page->size(), QSize(510, 400));
+
+    QCOMPARE(page->PositionButton()->geometry(), QRect(149, 68, 212, 20));
+    QCOMPARE(page->PositionButton()->text(), QStringLiteral("Check Height"));
+    QCOMPARE(page->PositionButton()->toolTip(),
+        QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the new Starting "
+                       "Height to verify everything is correct."));
+    QVERIFY(page->PositionButton()->isVisible());
+    QVERIFY(page->PositionButton()->isEnabled());
+
+    QCOMPARE(page->HeightIsCorrect()->geometry(), QRect(149, 274, 212, 20));
+    QCOMPARE(page->HeightIsCorrect()->text(), QStringLiteral("Verify Correct Height"));
+    QCOMPARE(page->HeightIsCorrect()->toolTip(),
+        QStringLiteral("Confirm that the Starting Height is correct and move to the Next step."));
+    QVERIFY(!page->HeightIsCorrect()->isVisible());
+    QVERIFY(!page->HeightIsCorrect()->isEnabled());
+
+    QCOMPARE(page->Label8()->geometry(), QRect(20, 20, 470, 36));
+    QCOMPARE(page->Label8()->text(),
+        QStringLiteral(
+            "E.  Click “Check Height” to move the platform and extruder back to the starting position."));
+    QVERIFY(page->Label8()->autoFillBackground());
+    QCOMPARE(page->Label1()->geometry(), QRect(20, 153, 470, 93));
+    QCOMPARE(page->Label1()->text(),
+        QStringLiteral(
+            "F.  If the starting height is still correct, as it was during section D of this step, "
+            "click Next to continue.\n\n"
+            "If the starting height is incorrect, click Back to go back and repeat the process."));
+    QVERIFY(!page->Label1()->autoFillBackground());
+    for (ScaleableLabel* label : { page->Label8(), page->Label1() }) {
+        QVERIFY(label->isVisible());
+        QVERIFY(label->wordWrap());
+        QVERIFY(!label->font().bold());
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(label->textColor(), QColor(Qt::black));
+    }
+}
+
+void TestStartingHeightPages::checkHeightSendsFourLinesAndChangesNothing()
+{
+    QVERIFY(connect());
+    for (const bool next : { true, false }) {
+        shell->nextEnabled = next;
+
+        QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
+
+        QVERIFY(awaitReceived(*sim, checkLines));
+        sim->clearReceived();
+        QCOMPARE(f->recorder.messages, QStringList());
+        QCOMPARE(shell->calls, QStringList());
+        QCOMPARE(shell->nextEnabled, next);
+        QCOMPARE(checkPage()->PositionButton()->text(), QStringLiteral("Check Height"));
+        QVERIFY(checkPage()->PositionButton()->isEnabled());
+    }
+}
+
+void TestStartingHeightPages::checkHeightWithoutPrinterShowsOneMessage()
+{
+    QVERIFY(openWithoutStart());
+
+    QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(logEntries(), QStringList());
+}
+
+void TestStartingHeightPages::checkHeightWhilePrintingIsRefusedLineByLine()
+{
+    QVERIFY(connect());
+    Globals::flagPrinting = true;
+
+    QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList(4, QStringLiteral("Can't do this while printing!")));
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(shell->calls, QStringList());
+}
+
+void TestStartingHeightPages::verifyHeightHomesZAndAdvances()
+{
+    QVERIFY(connect());
+    Globals::gStep = 5;
+
+    checkPage()->HeightIsCorrect_Action();
+
+    QVERIFY(awaitReceived(*sim, "G28 Z\n"));
+    QCOMPARE(Globals::gStep, 6);
+    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 6") });
+}
+
+void TestStartingHeightPages::verifyHeightRefusedDoesNotAdvance()
+{
+    QVERIFY(openWithoutStart());
+    Globals::gStep = 5;
+
+    checkPage()->HeightIsCorrect_Action();
+
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(Globals::gStep, 5);
+    QCOMPARE(shell->calls, QStringList());
+}
+
+QTEST_MAIN(TestStartingHeightPages)
+#include "tst_startingheightpages.moc"
