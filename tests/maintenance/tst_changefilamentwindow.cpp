@@ -11,6 +11,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
@@ -323,6 +324,12 @@ void TestChangeFilamentWindow::loadFilamentSwapsThePagesForGood()
     QVERIFY(window->isVisible());
     QVERIFY(Globals::changeFilamentWindowVisible);
     QVERIFY(onlyMarkerArrives(*m_sim));
+
+    // The load page works as it does at the Get Started tab's loading step.
+    m_sim->clearReceived();
+    QTest::mouseClick(window->NewFilamentUI()->BevelButton1(), Qt::LeftButton);
+    QVERIFY(awaitReceived(*m_sim, "G91\nG1 F250 E50\nG90\nM114\n"));
+    QVERIFY(window->NewFilamentUI()->isVisible());
 }
 
 // Hidden and disabled, so no user changes its text; code that does sends
@@ -368,10 +375,10 @@ void TestChangeFilamentWindow::temperatureWidgetsAreLiveWhileOpen()
 void TestChangeFilamentWindow::everyWayOfClosingClearsTheFlagAndDestroysTheWindow_data()
 {
     QTest::addColumn<CloseIt>("closeIt");
-    // Esc wherever the focus is: here on a button, which leaves the key to
-    // its window.
+    // Esc wherever the focus is: here on the load page's button, which
+    // leaves the key to its window.
     QTest::newRow("Esc") << CloseIt(
-        [](ChangeFilamentWindow& w) { QTest::keyClick(w.DoneButton(), Qt::Key_Escape); });
+        [](ChangeFilamentWindow& w) { QTest::keyClick(w.NewFilamentUI()->BevelButton1(), Qt::Key_Escape); });
     QTest::newRow("Done") << CloseIt(
         [](ChangeFilamentWindow& w) { QTest::mouseClick(w.DoneButton(), Qt::LeftButton); });
     QTest::newRow("Close Window item")
