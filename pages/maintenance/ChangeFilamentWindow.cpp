@@ -3,30 +3,10 @@
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl10.h"
 #include "pages/maintenance/ChangeFilamentContainer.h"
-#include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "ui/kit/WindowTextSize.h"
 #include "ui/shell/Shell.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPointer>
-
-namespace {
-QPointer<ChangeFilamentWindow> openWindow;
-} // namespace
-
-ChangeFilamentWindow& ChangeFilamentWindow::instance()
-{
-    if (!openWindow)
-        openWindow = new ChangeFilamentWindow;
-    return *openWindow;
-}
-
-ChangeFilamentWindow* ChangeFilamentWindow::ifOpen()
-{
-    return openWindow.data();
-}
 
 ChangeFilamentWindow::ChangeFilamentWindow()
 {
@@ -40,7 +20,7 @@ ChangeFilamentWindow::~ChangeFilamentWindow()
 {
     // Gone without a close (deleted as the program ends): the link must not
     // go on refreshing a display that no longer exists.
-    if (openWindow == this)
+    if (ifOpen() == this)
         Globals::changeFilamentWindowVisible = false;
 }
 
@@ -84,13 +64,7 @@ void ChangeFilamentWindow::_CreateControls0()
 
 void ChangeFilamentWindow::AddMenuHandlers()
 {
-    MenuRouter::bind(this, QStringLiteral("CloseWindow"), [this] { return _CloseWindow_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDecrease"), [this] { return _FontAdjustmentDecrease_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDefault"), [this] { return _FontAdjustmentDefault_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentIncrease"), [this] { return _FontAdjustmentIncrease_Action(); });
+    kit::bindWindowItems(*this);
 }
 
 // --- Control handlers -------------------------------------------------------------
@@ -137,14 +111,6 @@ bool ChangeFilamentWindow::event(QEvent* event)
     return scaleableWindow::event(event);
 }
 
-void ChangeFilamentWindow::keyPressEvent(QKeyEvent* event)
-{
-    const QString key = event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text();
-    if (Event_KeyDown(key))
-        return;
-    scaleableWindow::keyPressEvent(event);
-}
-
 void ChangeFilamentWindow::closeEvent(QCloseEvent* event)
 {
     if (Event_CancelClose(false)) {
@@ -153,33 +119,4 @@ void ChangeFilamentWindow::closeEvent(QCloseEvent* event)
     }
     event->accept();
     Event_Close();
-    // Closed means gone for the accessors, even before Qt deletes it.
-    if (openWindow == this)
-        openWindow = nullptr;
-}
-
-// --- Menu handlers ------------------------------------------------------------------
-
-bool ChangeFilamentWindow::_CloseWindow_Action()
-{
-    close();
-    return false;
-}
-
-bool ChangeFilamentWindow::_FontAdjustmentDecrease_Action()
-{
-    kit::decreaseTextSize(*this);
-    return true;
-}
-
-bool ChangeFilamentWindow::_FontAdjustmentDefault_Action()
-{
-    kit::defaultTextSize(*this);
-    return true;
-}
-
-bool ChangeFilamentWindow::_FontAdjustmentIncrease_Action()
-{
-    kit::increaseTextSize(*this);
-    return true;
 }

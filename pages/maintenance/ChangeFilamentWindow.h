@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/kit/SingleWindow.h"
+#include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
 
 class ChangeFilamentContainer;
 class ContainerControl10;
 class QCloseEvent;
-class QKeyEvent;
 class ScaleablePushButton;
 
 // Walks the user through changing the filament: the unload page first, then
@@ -17,9 +18,9 @@ class ChangeFilamentWindow : public scaleableWindow {
     Q_OBJECT
 public:
     // The open window, or a new one on its unload page.
-    static ChangeFilamentWindow& instance();
+    static ChangeFilamentWindow& instance() { return kit::SingleWindow<ChangeFilamentWindow>::instance(); }
     // The open window, or nullptr: for code that must only touch an open one.
-    static ChangeFilamentWindow* ifOpen();
+    static ChangeFilamentWindow* ifOpen() { return kit::SingleWindow<ChangeFilamentWindow>::ifOpen(); }
 
     ~ChangeFilamentWindow() override;
 
@@ -34,19 +35,19 @@ public:
     bool Event_CancelClose(bool appQuitting);
     void Event_Close();
     // The key as text; answers whether the key was consumed.
-    bool Event_KeyDown(const QString& key);
+    bool Event_KeyDown(const QString& key) override;
 
-    bool _CloseWindow_Action();
-    bool _FontAdjustmentDecrease_Action();
-    bool _FontAdjustmentDefault_Action();
-    bool _FontAdjustmentIncrease_Action();
+    bool _CloseWindow_Action() { return kit::closeWindowItem(*this); }
+    bool _FontAdjustmentDecrease_Action() { return kit::decreaseTextSizeItem(*this); }
+    bool _FontAdjustmentDefault_Action() { return kit::defaultTextSizeItem(*this); }
+    bool _FontAdjustmentIncrease_Action() { return kit::increaseTextSizeItem(*this); }
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class kit::SingleWindow<ChangeFilamentWindow>;
     ChangeFilamentWindow();
 
     void Layout();

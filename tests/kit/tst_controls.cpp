@@ -77,6 +77,23 @@ public:
     int fits = 0;
 };
 
+// A window with a key handler of its own, which records every key it sees.
+class KeyDownWindow : public scaleableWindow {
+public:
+    KeyDownWindow()
+    {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        setDesignSize(720, 540);
+    }
+    bool Event_KeyDown(const QString& key) override
+    {
+        keys.append(key);
+        return consumes;
+    }
+    QStringList keys;
+    bool consumes = false;
+};
+
 } // namespace
 
 class ControlsTest : public QObject {
@@ -107,6 +124,10 @@ private slots:
     void tabPanelIgnoresTheWheel();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
+    void escPressesTheCancelButton_data();
+    void escPressesTheCancelButton();
+    void windowKeyHandlerSeesKeysFirst_data();
+    void windowKeyHandlerSeesKeysFirst();
     void labelReportsMouseDown();
 };
 
@@ -463,6 +484,102 @@ void ControlsTest::returnPressesTheDefaultButton()
     QCOMPARE(nextClicked.count(), pressed == QLatin1String("next") ? 3 : 0);
     QCOMPARE(ownClicked.count(), pressed == QLatin1String("page") ? 3 : 0);
     QCOMPARE(hiddenClicked.count(), 0);
+}
+
+void ControlsTest::escPressesTheCancelButton_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressed");
+    const int none = Qt::NoModifier;
+    QTest::newRow("the cancel button") << true << true << true << none << true;
+    QTest::newRow("hidden") << true << false << true << none << false;
+    QTest::newRow("disabled") << true << true << false << none << false;
+    QTest::newRow("none named") << false << true << true << none << false;
+    QTest::newRow("with Shift") << true << true << true << int(Qt::ShiftModifier) << false;
+}
+
+// Esc presses the cancel button the window names, which Qt does only in
+// dialogs; here in a modal window, as the secondary windows are shown.
+void ControlsTest::escPressesTheCancelButton()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressed);
+    auto window = makeWindow(510, 440);
+    window->setWindowModality(Qt::ApplicationModal);
+    auto* field = new scaleableTextField(window->content());
+    field->setGeometry(20, 20, 100, 22);
+    auto* plain = new ScaleablePushButton(window->content());
+    plain->setGeometry(20, 360, 160, 20);
+    auto* send = new ScaleablePushButton(window->content());
+    send->setGeometry(20, 400, 160, 20);
+    send->setDefault(true);
+    auto* done = new ScaleablePushButton(window->content());
+    done->setGeometry(330, 400, 160, 20);
+    done->setVisible(shown);
+    done->setEnabled(enabled);
+    if (named)
+        window->setCancelButton(done);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(window->cancelButton(), named && shown && enabled ? done : nullptr);
+    QSignalSpy doneClicked(done, &QPushButton::clicked);
+    QSignalSpy sendClicked(send, &QPushButton::clicked);
+
+    // From a text field, from a plain button, and with no focus at all.
+    const auto keys = Qt::KeyboardModifiers(modifiers);
+    QTest::keyClick(field, Qt::Key_Escape, keys);
+    QTest::keyClick(plain, Qt::Key_Escape, keys);
+    QTest::keyClick(window.get(), Qt::Key_Escape, keys);
+
+    QCOMPARE(doneClicked.count(), pressed ? 3 : 0);
+    // Esc never presses the default button, nor does it close the window.
+    QCOMPARE(sendClicked.count(), 0);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->hasClosed());
+}
+
+void ControlsTest::windowKeyHandlerSeesKeysFirst_data()
+{
+    QTest::addColumn<bool>("consumes");
+    QTest::newRow("leaves the keys") << false;
+    QTest::newRow("consumes the keys") << true;
+}
+
+// The window's own key handler gets every key no control takes, as text,
+// before Return and Esc press their buttons; what it consumes goes no
+// further.
+void ControlsTest::windowKeyHandlerSeesKeysFirst()
+{
+    QFETCH(bool, consumes);
+    KeyDownWindow window;
+    window.consumes = consumes;
+    auto* plain = new ScaleablePushButton(window.content());
+    plain->setGeometry(20, 360, 160, 20);
+    auto* send = new ScaleablePushButton(window.content());
+    send->setGeometry(20, 400, 160, 20);
+    send->setDefault(true);
+    auto* done = new ScaleablePushButton(window.content());
+    done->setGeometry(330, 400, 160, 20);
+    window.setCancelButton(done);
+    QVERIFY(openWindow(window));
+    QSignalSpy doneClicked(done, &QPushButton::clicked);
+    QSignalSpy sendClicked(send, &QPushButton::clicked);
+
+    QTest::keyClick(plain, Qt::Key_A);
+    QTest::keyClick(plain, Qt::Key_Escape);
+    QTest::keyClick(plain, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QTest::keyClick(&window, Qt::Key_F2);
+
+    const QString esc(QChar(27));
+    QCOMPARE(window.keys, QStringList({ "a", esc, "\r", esc, "" }));
+    QCOMPARE(sendClicked.count(), consumes ? 0 : 1);
+    QCOMPARE(doneClicked.count(), consumes ? 0 : 2);
 }
 
 void ControlsTest::labelReportsMouseDown()

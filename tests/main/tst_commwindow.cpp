@@ -67,6 +67,7 @@ private slots:
     void returnSendsTheLineAndTheLogShowsTheReplies();
     void sendAndReturnFormTheirLines_data();
     void sendAndReturnFormTheirLines();
+    void returnOutsideTheInputPressesSend();
     void refusedLinesAreEchoedAfterTheMessage_data();
     void refusedLinesAreEchoedAfterTheMessage();
     void monitorBoxesSetTheirFlags_data();
@@ -194,6 +195,7 @@ void CommWindowTest::designValues()
     QVERIFY(terminal->SendButton()->isDefault());
     QCOMPARE(terminal->SendButton1()->text(), QStringLiteral("Done"));
     QCOMPARE(terminal->SendButton1()->geometry(), QRect(20, 500, 100, 20));
+    QCOMPARE(terminal->cancelButton(), terminal->SendButton1());
 
     scaleableTextArea* log = terminal->CommRx();
     QCOMPARE(log->geometry(), QRect(20, 52, 670, 364));
@@ -315,6 +317,25 @@ void CommWindowTest::sendAndReturnFormTheirLines()
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
     QCOMPARE(link().TimeoutTimer().period(), typed.contains("G28") ? 120000 : 45000);
+}
+
+// The input takes Return itself; anywhere else Return presses "Send".
+void CommWindowTest::returnOutsideTheInputPressesSend()
+{
+    QVERIFY(connectToSimulator());
+    m_sim->setSilent(true);
+    CommWindow* terminal = openTerminal();
+    QVERIFY(terminal);
+    QTest::keyClicks(terminal->CommTX(), QStringLiteral("M114"));
+    terminal->MonitorSD()->setFocus();
+
+    QTest::keyClick(terminal->MonitorSD(), Qt::Key_Return);
+
+    QTRY_COMPARE(m_sim->received(), QByteArray("M114\n"));
+    QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + "M114\n");
+    QCOMPARE(terminal->CommTX()->toPlainText(), QString());
+    QVERIFY(!terminal->MonitorSD()->isChecked());
+    QCOMPARE(CommWindow::ifOpen(), terminal);
 }
 
 void CommWindowTest::refusedLinesAreEchoedAfterTheMessage_data()

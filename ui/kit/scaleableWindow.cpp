@@ -69,16 +69,42 @@ QPushButton* scaleableWindow::defaultButton() const
     return windowDefault;
 }
 
+bool scaleableWindow::Event_KeyDown(const QString& key)
+{
+    Q_UNUSED(key);
+    return false;
+}
+
+void scaleableWindow::setCancelButton(QPushButton* button)
+{
+    m_cancelButton = button;
+}
+
+QPushButton* scaleableWindow::cancelButton() const
+{
+    QPushButton* button = m_cancelButton.data();
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+}
+
 void scaleableWindow::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString key = event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text();
+    if (Event_KeyDown(key)) {
+        event->accept();
+        return;
+    }
+    QPushButton* button = nullptr;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && modifiers == Qt::NoModifier) {
-        if (QPushButton* button = defaultButton()) {
-            button->click();
-            event->accept();
-            return;
-        }
+    if (modifiers == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            button = defaultButton();
+        else if (event->key() == Qt::Key_Escape)
+            button = cancelButton();
+    }
+    if (button) {
+        button->click();
+        event->accept();
+        return;
     }
     QMainWindow::keyPressEvent(event);
 }
@@ -93,9 +119,12 @@ bool scaleableWindow::event(QEvent* event)
         Event_Open();
     }
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Close && event->isAccepted() && m_open) {
-        m_open = false;
-        closeObjects();
+    if (event->type() == QEvent::Close && event->isAccepted()) {
+        m_closed = true;
+        if (m_open) {
+            m_open = false;
+            closeObjects();
+        }
     }
     return handled;
 }

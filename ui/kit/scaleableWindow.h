@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QPushButton;
 
@@ -15,9 +16,12 @@ class QPushButton;
 // registries; kit windows are deleted when closed unless a subclass clears
 // WA_DeleteOnClose.
 //
-// Return (or Enter) that no control takes presses the window's default
-// button, which Qt does only in dialogs: the showing, enabled default button
-// of the page in front (a container's own), else the window's own.
+// A key that no control takes goes to Event_KeyDown first. When that leaves
+// it, Return (or Enter) presses the window's default button and Esc its
+// cancel button, which Qt does only in dialogs. The default button is the
+// showing, enabled default button of the page in front (a container's own),
+// else the window's own; the cancel button is the one the window names, while
+// it shows and is enabled.
 class scaleableWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,12 +37,21 @@ public:
     int Width() const;
     int Height() const;
     bool isOpen() const { return m_open; }
+    // Whether a close of the window has been accepted. A window deleted on
+    // close is gone from then on, though Qt deletes it only later.
+    bool hasClosed() const { return m_closed; }
 
     virtual void Event_Open();
     virtual void Event_Resized();
+    // The key as text (Esc as the character 27); answers whether the key was
+    // consumed. The base consumes none.
+    virtual bool Event_KeyDown(const QString& key);
 
     // The button Return presses now; nullptr when there is none.
     QPushButton* defaultButton() const;
+    void setCancelButton(QPushButton* button);
+    // The button Esc presses now; nullptr when there is none.
+    QPushButton* cancelButton() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -50,5 +63,7 @@ private:
     void closeObjects();
 
     QWidget* m_content;
+    QPointer<QPushButton> m_cancelButton;
     bool m_open = false;
+    bool m_closed = false;
 };

@@ -3,9 +3,7 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/Numbers.h"
-#include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "ui/kit/WindowTextSize.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePopupMenu.h"
 #include "ui/kit/scaleableTextArea.h"
@@ -18,8 +16,6 @@
 #include <QScrollBar>
 
 namespace {
-
-QPointer<CommWindow> openWindow;
 
 // The log's heading; the area shows its carriage return as a line break.
 const QString logHeading = QStringLiteral("Communication log.\r");
@@ -52,16 +48,12 @@ void designTextArea(scaleableTextArea* area, const QColor& background)
 
 CommWindow& CommWindow::instance()
 {
-    if (!openWindow) {
-        openWindow = new CommWindow;
-        openWindow->show();
-    }
-    return *openWindow;
-}
-
-CommWindow* CommWindow::ifOpen()
-{
-    return openWindow.data();
+    // A new terminal shows itself; an open one is left as it is.
+    const bool made = !ifOpen();
+    CommWindow& terminal = kit::SingleWindow<CommWindow>::instance();
+    if (made)
+        terminal.show();
+    return terminal;
 }
 
 CommWindow::CommWindow()
@@ -155,6 +147,7 @@ void CommWindow::_CreateControls0()
     m_SendButton1->setObjectName(QStringLiteral("SendButton1"));
     m_SendButton1->setText(QStringLiteral("Done"));
     m_SendButton1->setGeometry(20, 500, 100, 20);
+    setCancelButton(m_SendButton1);
 
     setTabOrder(m_UpdateTime, m_MonitorSD);
     setTabOrder(m_MonitorSD, m_MonitorTemp);
@@ -168,13 +161,7 @@ void CommWindow::_CreateControls0()
 
 void CommWindow::AddMenuHandlers()
 {
-    MenuRouter::bind(this, QStringLiteral("CloseWindow"), [this] { return _CloseWindow_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDecrease"), [this] { return _FontAdjustmentDecrease_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDefault"), [this] { return _FontAdjustmentDefault_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentIncrease"), [this] { return _FontAdjustmentIncrease_Action(); });
+    kit::bindWindowItems(*this);
 }
 
 void CommWindow::appendToLog(const QString& text)
@@ -282,6 +269,8 @@ bool CommWindow::event(QEvent* event)
 
 bool CommWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The input takes Return itself, before the window would press "Send":
+    // a line typed and ended with Return gets the native line ending.
     if (watched == m_CommTX && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->key() == Qt::Key_Return ? QString(QChar(13)) : key->text();
@@ -291,22 +280,6 @@ bool CommWindow::eventFilter(QObject* watched, QEvent* event)
     return scaleableWindow::eventFilter(watched, event);
 }
 
-void CommWindow::keyPressEvent(QKeyEvent* event)
-{
-    // Return presses the default button ("Send"), Esc the cancel button
-    // ("Done").
-    ScaleablePushButton* button = nullptr;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        button = m_SendButton;
-    else if (event->key() == Qt::Key_Escape)
-        button = m_SendButton1;
-    if (button && button->isVisible() && button->isEnabled()) {
-        button->click();
-        return;
-    }
-    scaleableWindow::keyPressEvent(event);
-}
-
 void CommWindow::closeEvent(QCloseEvent* event)
 {
     if (Event_CancelClose(false)) {
@@ -314,33 +287,4 @@ void CommWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    // Closed means gone for the accessors, even before Qt deletes it.
-    if (openWindow == this)
-        openWindow = nullptr;
-}
-
-// --- Menu handlers ------------------------------------------------------------------
-
-bool CommWindow::_CloseWindow_Action()
-{
-    close();
-    return false;
-}
-
-bool CommWindow::_FontAdjustmentDecrease_Action()
-{
-    kit::decreaseTextSize(*this);
-    return true;
-}
-
-bool CommWindow::_FontAdjustmentDefault_Action()
-{
-    kit::defaultTextSize(*this);
-    return true;
-}
-
-bool CommWindow::_FontAdjustmentIncrease_Action()
-{
-    kit::increaseTextSize(*this);
-    return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/kit/SingleWindow.h"
+#include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
 
 class QCloseEvent;
-class QKeyEvent;
 class ScaleablePushButton;
 class scaleableCheckBox;
 class scaleablePopupMenu;
@@ -19,7 +20,7 @@ public:
     // The open terminal, or a new one, which shows itself.
     static CommWindow& instance();
     // The open terminal, or nullptr: for code that must only touch an open one.
-    static CommWindow* ifOpen();
+    static CommWindow* ifOpen() { return kit::SingleWindow<CommWindow>::ifOpen(); }
 
     scaleablePopupMenu* UpdateTime() const { return m_UpdateTime; }
     scaleableCheckBox* MonitorSD() const { return m_MonitorSD; }
@@ -48,18 +49,18 @@ public:
     // Answers whether the window stays open.
     bool Event_CancelClose(bool appQuitting);
 
-    bool _CloseWindow_Action();
-    bool _FontAdjustmentDecrease_Action();
-    bool _FontAdjustmentDefault_Action();
-    bool _FontAdjustmentIncrease_Action();
+    bool _CloseWindow_Action() { return kit::closeWindowItem(*this); }
+    bool _FontAdjustmentDecrease_Action() { return kit::decreaseTextSizeItem(*this); }
+    bool _FontAdjustmentDefault_Action() { return kit::defaultTextSizeItem(*this); }
+    bool _FontAdjustmentIncrease_Action() { return kit::increaseTextSizeItem(*this); }
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class kit::SingleWindow<CommWindow>;
     CommWindow();
 
     void Layout();

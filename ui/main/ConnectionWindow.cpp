@@ -6,35 +6,16 @@
 #include "platform/Numbers.h"
 #include "platform/SerialPortList.h"
 #include "platform/WebLink.h"
-#include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "ui/kit/WindowTextSize.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/shell/WebAddresses.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/StatusContainer.h"
 
-#include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-
-namespace {
-QPointer<ConnectionWindow> openWindow;
-} // namespace
-
-ConnectionWindow& ConnectionWindow::instance()
-{
-    if (!openWindow)
-        openWindow = new ConnectionWindow;
-    return *openWindow;
-}
-
-ConnectionWindow* ConnectionWindow::ifOpen()
-{
-    return openWindow.data();
-}
 
 ConnectionWindow::ConnectionWindow()
 {
@@ -139,13 +120,7 @@ void ConnectionWindow::_CreateControls0()
 
 void ConnectionWindow::AddMenuHandlers()
 {
-    MenuRouter::bind(this, QStringLiteral("CloseWindow"), [this] { return _CloseWindow_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDecrease"), [this] { return _FontAdjustmentDecrease_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDefault"), [this] { return _FontAdjustmentDefault_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentIncrease"), [this] { return _FontAdjustmentIncrease_Action(); });
+    kit::bindWindowItems(*this);
 }
 
 void ConnectionWindow::ShowModal()
@@ -264,49 +239,5 @@ bool ConnectionWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
-    const bool handled = scaleableWindow::event(event);
-    // Closed means gone for the accessors, even before Qt deletes it.
-    if (event->type() == QEvent::Close && event->isAccepted() && openWindow == this)
-        openWindow = nullptr;
-    return handled;
-}
-
-void ConnectionWindow::keyPressEvent(QKeyEvent* event)
-{
-    const QString key = event->key() == Qt::Key_Escape ? QString(QChar(27)) : event->text();
-    if (Event_KeyDown(key))
-        return;
-    // Return presses the default button, wherever the focus is.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_ConnectButton->isVisible()
-        && m_ConnectButton->isEnabled()) {
-        m_ConnectButton->click();
-        return;
-    }
-    scaleableWindow::keyPressEvent(event);
-}
-
-// --- Menu handlers ------------------------------------------------------------------
-
-bool ConnectionWindow::_CloseWindow_Action()
-{
-    close();
-    return false;
-}
-
-bool ConnectionWindow::_FontAdjustmentDecrease_Action()
-{
-    kit::decreaseTextSize(*this);
-    return true;
-}
-
-bool ConnectionWindow::_FontAdjustmentDefault_Action()
-{
-    kit::defaultTextSize(*this);
-    return true;
-}
-
-bool ConnectionWindow::_FontAdjustmentIncrease_Action()
-{
-    kit::increaseTextSize(*this);
-    return true;
+    return scaleableWindow::event(event);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/kit/SingleWindow.h"
+#include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
 
-class QKeyEvent;
 class QPushButton;
 class ScaleableLabel;
 class ScaleablePushButton;
@@ -18,9 +19,9 @@ class ConnectionWindow : public scaleableWindow {
     Q_OBJECT
 public:
     // The open window, or a new one in its design state when none is open.
-    static ConnectionWindow& instance();
+    static ConnectionWindow& instance() { return kit::SingleWindow<ConnectionWindow>::instance(); }
     // The open window, or nullptr: for code that must only touch an open one.
-    static ConnectionWindow* ifOpen();
+    static ConnectionWindow* ifOpen() { return kit::SingleWindow<ConnectionWindow>::ifOpen(); }
 
     // Shows the window modally and returns once it has closed. While it is
     // already shown so, the window only comes to the front.
@@ -50,21 +51,21 @@ public:
 
     void Event_Activate();
     // The key as text; answers whether the key was consumed.
-    bool Event_KeyDown(const QString& key);
+    bool Event_KeyDown(const QString& key) override;
 
-    bool _CloseWindow_Action();
-    bool _FontAdjustmentDecrease_Action();
-    bool _FontAdjustmentDefault_Action();
-    bool _FontAdjustmentIncrease_Action();
+    bool _CloseWindow_Action() { return kit::closeWindowItem(*this); }
+    bool _FontAdjustmentDecrease_Action() { return kit::decreaseTextSizeItem(*this); }
+    bool _FontAdjustmentDefault_Action() { return kit::defaultTextSizeItem(*this); }
+    bool _FontAdjustmentIncrease_Action() { return kit::increaseTextSizeItem(*this); }
 
     // Rebuilds the port list from the system's ports, with no row selected.
     void populateSerialList();
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class kit::SingleWindow<ConnectionWindow>;
     ConnectionWindow();
 
     void Layout();

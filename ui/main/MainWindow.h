@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LogExport.h"
+#include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
 #include "ui/main/MainWindowLinkView.h"
 #include "ui/main/MainWindowShell.h"
@@ -238,11 +239,11 @@ public:
     void Event_Maximize();
 
     // --- Menu handlers; each tells whether it handled the command ---
-    bool _CloseWindow_Action();
+    bool _CloseWindow_Action() { return kit::closeWindowItem(*this); }
     bool _Disconnect_Action(int index);
-    bool _FontAdjustmentDecrease_Action();
-    bool _FontAdjustmentDefault_Action();
-    bool _FontAdjustmentIncrease_Action();
+    bool _FontAdjustmentDecrease_Action() { return kit::decreaseTextSizeItem(*this); }
+    bool _FontAdjustmentDefault_Action() { return kit::defaultTextSizeItem(*this); }
+    bool _FontAdjustmentIncrease_Action() { return kit::increaseTextSizeItem(*this); }
     bool _LoggingExportLog_Action();
     bool _LoggingLogLevel1_Action();
     bool _LoggingLogLevel2_Action();

@@ -1,7 +1,6 @@
 // The main window's menu items and their handlers.
 #include "link/Globals.h"
 #include "ui/kit/MenuRouter.h"
-#include "ui/kit/WindowTextSize.h"
 #include "ui/main/MainMenuBar.h"
 #include "ui/main/MainWindow.h"
 
@@ -91,15 +90,9 @@ QAction* MainWindow::Disconnect(int index) const
 
 void MainWindow::AddMenuHandlers()
 {
-    MenuRouter::bind(this, QStringLiteral("CloseWindow"), [this] { return _CloseWindow_Action(); });
+    kit::bindWindowItems(*this);
     MenuRouter::bind(
         this, QStringLiteral("Disconnect"), [this](int index) { return _Disconnect_Action(index); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDecrease"), [this] { return _FontAdjustmentDecrease_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentDefault"), [this] { return _FontAdjustmentDefault_Action(); });
-    MenuRouter::bind(
-        this, QStringLiteral("FontAdjustmentIncrease"), [this] { return _FontAdjustmentIncrease_Action(); });
     MenuRouter::bind(this, QStringLiteral("LoggingExportLog"), [this] { return _LoggingExportLog_Action(); });
     MenuRouter::bind(this, QStringLiteral("LoggingLogLevel1"), [this] { return _LoggingLogLevel1_Action(); });
     MenuRouter::bind(this, QStringLiteral("LoggingLogLevel2"), [this] { return _LoggingLogLevel2_Action(); });
@@ -111,34 +104,10 @@ void MainWindow::AddMenuHandlers()
 
 // --- Menu handlers ----------------------------------------------------------------
 
-bool MainWindow::_CloseWindow_Action()
-{
-    close();
-    return false;
-}
-
 bool MainWindow::_Disconnect_Action(int index)
 {
     Q_UNUSED(index);
     return Globals::Disconnect_Action();
-}
-
-bool MainWindow::_FontAdjustmentDecrease_Action()
-{
-    kit::decreaseTextSize(*this);
-    return true;
-}
-
-bool MainWindow::_FontAdjustmentDefault_Action()
-{
-    kit::defaultTextSize(*this);
-    return true;
-}
-
-bool MainWindow::_FontAdjustmentIncrease_Action()
-{
-    kit::increaseTextSize(*this);
-    return true;
 }
 
 bool MainWindow::_LoggingExportLog_Action()
