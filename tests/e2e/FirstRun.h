@@ -217,6 +217,8 @@ public:
 
     ~FirstRun()
     {
+        // The port's lock file goes with the port.
+        Globals::Disconnect_Action();
         platform::setSerialPortsOverride(std::nullopt);
         platform::setFixedTimeOfDayText(std::nullopt);
     }

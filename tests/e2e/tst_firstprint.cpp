@@ -73,6 +73,7 @@ class FirstPrintTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void newOwnerGoesFromWelcomeToAFinishedFirstPrint();
 
 private:
@@ -96,6 +97,11 @@ void FirstPrintTest::initTestCase()
     m_run->printer.setHeatingStep(degreesPerReport);
     m_run->printer.setPrintStep(bytesPerReport);
     m_run->start();
+}
+
+void FirstPrintTest::cleanupTestCase()
+{
+    m_run.reset();
 }
 
 void FirstPrintTest::expectConnected()

@@ -82,6 +82,7 @@ class FullLevellingTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void quickCheckNoLevelsTheBedAndSavesTheStartingHeight();
 
 private:
@@ -115,6 +116,11 @@ void FullLevellingTest::initTestCase()
     m_run = std::make_unique<FirstRun>();
     m_run->printer.setZOffset(offsetBefore);
     m_run->start();
+}
+
+void FullLevellingTest::cleanupTestCase()
+{
+    m_run.reset();
 }
 
 void FullLevellingTest::quickCheckNoLevelsTheBedAndSavesTheStartingHeight()
