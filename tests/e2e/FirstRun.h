@@ -46,7 +46,6 @@ namespace e2e {
 constexpr int welcomePage = 0;
 constexpr int driverPage = 3;
 constexpr int connectionPage = 4;
-constexpr int oneScreenIntroPage = 5;
 constexpr int oneScreenPage = 6;
 constexpr int heatingPage = 7;
 constexpr int loadFilamentPage = 8;
@@ -148,19 +147,6 @@ public:
         const QString query = after.last();
         m_queries.append(query);
         return awaitAnswers(query);
-    }
-
-    // Ticks until the condition holds; false when it does not within `most`
-    // ticks.
-    template <typename Condition> bool tickUntil(Condition condition, int most)
-    {
-        for (int tick = 0; tick < most; ++tick) {
-            if (condition())
-                return true;
-            if (!this->tick())
-                return false;
-        }
-        return condition();
     }
 
     // Ticks until one has written `query` and its answer has been handled;
