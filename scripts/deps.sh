@@ -14,6 +14,8 @@ PACKAGES=(
   libbenchmark-dev
   xvfb
   xauth
+  x11-utils
+  xdotool
   locales
 )
 
