@@ -12,7 +12,6 @@
 #include "pages/print/PrintContainerSimple.h"
 #include "platform/Timer.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
-#include "sim/SimulatedPrinter.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -68,21 +67,20 @@ QImage withPalette(const QImage& image)
 
 } // namespace
 
-FirstRunPictures::FirstRunPictures(MainWindow& window, SimulatedPrinter& printer, const QString& directory)
+FirstRunPictures::FirstRunPictures(MainWindow& window, const QString& directory)
     : m_window(window)
-    , m_printer(printer)
     , m_directory(directory)
 {
 }
 
-bool FirstRunPictures::run()
+bool FirstRunPictures::walk()
 {
     // Each step reports what stopped it; the pictures made so far stay.
-    return welcome() && connect() && quickCheck() && heat() && loadFilament() && chooseFile() && print()
-        && advanced();
+    return showWelcome() && connectPrinter() && passQuickCheck() && heatUp() && feedFilament()
+        && chooseFirstPrint() && printToTheEnd() && openAdvancedTab();
 }
 
-bool FirstRunPictures::save(const char* name)
+bool FirstRunPictures::savePicture(const char* name)
 {
     // Whatever the last step changed is drawn before the picture is taken.
     for (int round = 0; round < 5; ++round)
@@ -91,12 +89,10 @@ bool FirstRunPictures::save(const char* name)
     const QImage picture = withPalette(m_window.grab().toImage());
     const bool saved = picture.save(path, "PNG", 0);
     report((saved ? QStringLiteral("saved ") : QStringLiteral("FAILED ")) + path);
-    if (saved)
-        m_saved.append(path);
     return saved;
 }
 
-bool FirstRunPictures::tick()
+bool FirstRunPictures::tickPoll()
 {
     // The printer's "ok" switches the poll on again; then it asks once.
     platform::Timer& timer = PrinterLink::instance().MonitorTimer();
@@ -104,24 +100,24 @@ bool FirstRunPictures::tick()
         && QTest::qWaitFor([&] { return timer.isRunning(); }, patience);
 }
 
-template <typename Condition> bool FirstRunPictures::tickUntil(Condition condition)
+template <typename Condition> bool FirstRunPictures::tickPollUntil(Condition condition)
 {
     for (int ticks = 0; ticks < mostTicks; ++ticks) {
         if (condition())
             return true;
-        if (!tick())
+        if (!tickPoll())
             return false;
     }
     return condition();
 }
 
-bool FirstRunPictures::welcome()
+bool FirstRunPictures::showWelcome()
 {
     m_window.UIStep1()->ReadManual()->setChecked(true);
-    return save("01-welcome");
+    return savePicture("01-welcome");
 }
 
-bool FirstRunPictures::connect()
+bool FirstRunPictures::connectPrinter()
 {
     m_window.NextButton()->click();
     m_window.NextButton()->click();
@@ -132,16 +128,16 @@ bool FirstRunPictures::connect()
     }
     // The poll's first tick only sets its pace; the next ones fill in the
     // temperatures and the position.
-    return tick() && tick() && tick() && save("02-connected");
+    return tickPoll() && tickPoll() && tickPoll() && savePicture("02-connected");
 }
 
-bool FirstRunPictures::quickCheck()
+bool FirstRunPictures::passQuickCheck()
 {
     m_window.NextButton()->click();
     SimpleLevelCheck& check = *m_window.SimpleLevelCheck1();
     check.BevelButton1()->click();
     check.BevelButton1()->click();
-    if (!save("03-quick-check"))
+    if (!savePicture("03-quick-check"))
         return false;
     for (int click = 0; click < 3; ++click)
         check.BevelButton1()->click();
@@ -152,26 +148,26 @@ bool FirstRunPictures::quickCheck()
     return true;
 }
 
-bool FirstRunPictures::heat()
+bool FirstRunPictures::heatUp()
 {
     ContainerControl9& page = *m_window.UIStep9();
     page.HeatPlatformButton()->click();
     page.HeatExtruderButton()->click();
-    if (!tickUntil([this] { return m_window.NextButton()->isEnabled(); })) {
+    if (!tickPollUntil([this] { return m_window.NextButton()->isEnabled(); })) {
         report(QStringLiteral("the extruder did not get hot"));
         return false;
     }
-    return save("04-heating");
+    return savePicture("04-heating");
 }
 
-bool FirstRunPictures::loadFilament()
+bool FirstRunPictures::feedFilament()
 {
     m_window.NextButton()->click();
     m_window.UIStep10()->BevelButton1()->click();
-    return tickUntil([] { return Globals::EPosition() >= 50; }) && save("05-load-filament");
+    return tickPollUntil([] { return Globals::EPosition() >= 50; }) && savePicture("05-load-filament");
 }
 
-bool FirstRunPictures::chooseFile()
+bool FirstRunPictures::chooseFirstPrint()
 {
     m_window.NextButton()->click();
     PrintContainer1& chooser = *m_window.PrintUI1();
@@ -181,26 +177,27 @@ bool FirstRunPictures::chooseFile()
     }
     chooser.PrintUISimple()->LoadedYesCheck()->setChecked(true);
     chooser.SDFileList()->setCurrentRow(0);
-    return save("06-print-tab");
+    return savePicture("06-print-tab");
 }
 
-bool FirstRunPictures::print()
+bool FirstRunPictures::printToTheEnd()
 {
     PrintContainer2& progress = *m_window.PrintUI2();
     m_window.PrintUI1()->PrintButton()->click();
-    if (!tickUntil([&] { return progress.PrintNowButton()->isEnabled(); }))
+    if (!tickPollUntil([&] { return progress.PrintNowButton()->isEnabled(); }))
         return false;
     progress.PrintNowButton()->click();
-    if (!tickUntil([&] { return progress.PrintingBar()->value() >= 50; }) || !save("07-printing"))
+    if (!tickPollUntil([&] { return progress.PrintingBar()->value() >= 50; }) || !savePicture("07-printing"))
         return false;
-    return tickUntil([this] { return m_window.PrintContainer1()->isVisible(); }) && save("08-finished");
+    return tickPollUntil([this] { return m_window.PrintContainer1()->isVisible(); })
+        && savePicture("08-finished");
 }
 
-bool FirstRunPictures::advanced()
+bool FirstRunPictures::openAdvancedTab()
 {
     m_window.PrintContainer1()->PrintDoneButton()->click();
     if (m_window.MainTabs()->value() != 2)
         return false;
     // A position report fills in where the head stands.
-    return tick() && tick() && tick() && save("09-advanced");
+    return tickPoll() && tickPoll() && tickPoll() && savePicture("09-advanced");
 }

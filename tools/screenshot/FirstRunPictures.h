@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class MainWindow;
-class SimulatedPrinter;
 
 // Walks the main window through a new owner's first run against a simulated
 // printer in the same process, and saves a picture of the window at each main
@@ -18,29 +16,27 @@ class SimulatedPrinter;
 // timer, so every run shows the same temperatures and progress.
 class FirstRunPictures {
 public:
-    FirstRunPictures(MainWindow& window, SimulatedPrinter& printer, const QString& directory);
+    // The window must be connected to nothing yet, the simulator listed as
+    // the system's only serial port.
+    FirstRunPictures(MainWindow& window, const QString& directory);
 
     // True when every step was reached and every picture saved.
-    bool run();
-
-    QStringList saved() const { return m_saved; }
+    bool walk();
 
 private:
-    bool save(const char* name);
-    bool tick();
-    template <typename Condition> bool tickUntil(Condition condition);
+    bool savePicture(const char* name);
+    bool tickPoll();
+    template <typename Condition> bool tickPollUntil(Condition condition);
 
-    bool welcome();
-    bool connect();
-    bool quickCheck();
-    bool heat();
-    bool loadFilament();
-    bool chooseFile();
-    bool print();
-    bool advanced();
+    bool showWelcome();
+    bool connectPrinter();
+    bool passQuickCheck();
+    bool heatUp();
+    bool feedFilament();
+    bool chooseFirstPrint();
+    bool printToTheEnd();
+    bool openAdvancedTab();
 
     MainWindow& m_window;
-    SimulatedPrinter& m_printer;
     QString m_directory;
-    QStringList m_saved;
 };

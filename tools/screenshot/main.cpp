@@ -98,8 +98,8 @@ int saveFirstRunPictures(const QString& directory)
     MainWindow& window = MainWindow::instance();
     settle();
 
-    FirstRunPictures pictures(window, printer, directory);
-    const bool ok = pictures.run();
+    FirstRunPictures pictures(window, directory);
+    const bool ok = pictures.walk();
     // The port's lock file goes with the port.
     Globals::Disconnect_Action();
     return ok ? 0 : 1;
