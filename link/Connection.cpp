@@ -94,6 +94,9 @@ bool flagCommPortReady()
 void setFlagCommPortReady(bool ready)
 {
     mflagCommPortReady = ready;
+    // A printer that has just started writes no file, and one that is gone
+    // is sent nothing more.
+    SDFileWriteOpen = false;
     if (ready)
         runConnectionSteps();
     else

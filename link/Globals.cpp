@@ -7,6 +7,8 @@ int PortBeingTried = -1;
 int NumberOfPorts = -1;
 int PortConnected = -1;
 
+bool SDFileWriteOpen = false;
+
 int lastUpdateSent = 0;
 bool MonitorPosition = true;
 bool MonitorTemperature = true;
@@ -48,6 +50,7 @@ void resetLinkState()
     PortBeingTried = -1;
     NumberOfPorts = -1;
     PortConnected = -1;
+    SDFileWriteOpen = false;
     lastUpdateSent = 0;
     MonitorPosition = true;
     MonitorTemperature = true;

@@ -34,6 +34,11 @@ void disconnectPort();
 bool serialWrite(const QString& cmd, int timeoutSeconds);
 // One relative move of one axis, then a position query.
 void sendMove(const QString& axis, const QString& distance, int feed);
+// Set while the printer stores the lines it receives in a file on its SD
+// card: from a sent "M28 <file>" up to the sent "M29 <file>". Every line sent
+// meanwhile becomes part of the file, so the status poll holds its queries.
+// A connection or disconnection clears it.
+extern bool SDFileWriteOpen;
 
 // --- Handlers the main window binds to its members --------------------------
 void Serial1_DataAvailable();

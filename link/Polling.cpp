@@ -26,7 +26,10 @@ void MonitorTimer_Action()
     platform::Timer& timer = PrinterLink::instance().MonitorTimer();
     platform::debugLog(QStringLiteral("MonitorTimer Fired"));
 
-    if (lastUpdateSent == 0) {
+    if (SDFileWriteOpen) {
+        // A query sent now would be stored in the file the printer is
+        // writing: the timer runs on as it is and asks on a later tick.
+    } else if (lastUpdateSent == 0) {
         // The first tick after connecting gives the printer time to finish
         // its boot chatter; from here on the queries follow at 650 ms.
         timer.setPeriod(650);

@@ -35,6 +35,29 @@ void armReplyTimeout(int milliseconds)
     timeout.setMode(platform::Timer::Mode::Single);
 }
 
+// Whether the line's command word (what stands before its first blank) is
+// the given one.
+bool isCommand(QStringView line, QLatin1String word)
+{
+    const QStringView trimmed = line.trimmed();
+    qsizetype end = 0;
+    while (end < trimmed.size() && !trimmed.at(end).isSpace())
+        ++end;
+    return trimmed.left(end).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// Follows the printer into and out of its file-writing mode. The whole word
+// counts: "M280" and "M290" are other commands.
+void noteFileWrite(const QString& cmd)
+{
+    for (const QStringView line : QStringView(cmd).split(QLatin1Char('\n'))) {
+        if (isCommand(line, QLatin1String("M28")))
+            SDFileWriteOpen = true;
+        else if (isCommand(line, QLatin1String("M29")))
+            SDFileWriteOpen = false;
+    }
+}
+
 struct AxisDefault {
     const char* letter;
     int feed; // millimetres per minute
@@ -67,6 +90,7 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
         if (!cmd.contains(QLatin1Char('\n')))
             bytes.append('\n');
         port.write(bytes);
+        noteFileWrite(cmd);
         prepLog(QStringLiteral("Sent: ") + cmd);
         port.waitUntilSent();
         armReplyTimeout(replyTimeoutMilliseconds(cmd, timeoutSeconds));

@@ -2,6 +2,9 @@
 
 #include "link/Globals.h"
 #include "pages/print/PrintContainer1.h"
+#include "pages/print/PrintState.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -12,6 +15,8 @@
 #include <QPushButton>
 
 namespace {
+
+const QString noFileToPause = QStringLiteral("No file is being printed, so there is nothing to pause.");
 
 void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
 {
@@ -168,4 +173,52 @@ void PrintContainer2::PrintDoneButton_Action()
 
 void PrintContainer2::ColdPause_Action()
 {
+    // Without a file the resume file would select none ("M23 " alone) and
+    // could never carry the print on.
+    if (Globals::SDFilePrinting.isEmpty()) {
+        platform::showMessage(noFileToPause);
+        return;
+    }
+
+    // Cleared first: the homing and move lines below must pass the write
+    // path's printing guard, and the interrupted print has no end to see.
+    Globals::flagPrinting = false;
+
+    const auto send = [](const QString& line) { Globals::serialWrite(line, 45); };
+    using platform::numberText;
+
+    send(QStringLiteral("M25"));
+    send(QStringLiteral("M400"));
+    send(QStringLiteral("M105"));
+    send(QStringLiteral("M114"));
+    send(QStringLiteral("M27"));
+
+    // Every line up to "M29" is stored in the resume file, unexecuted. Each
+    // value is read as its line is built; the printer's answers to the
+    // queries above come only after this handler, so the file carries what
+    // the printer reported before the click.
+    send(QStringLiteral("M28 recover.g"));
+    send(QStringLiteral("G28 Z"));
+    send(QStringLiteral("M190 S") + numberText(Globals::BedSet()));
+    send(QStringLiteral("M109 S") + numberText(Globals::T0Set()));
+    send(QStringLiteral("G28"));
+    send(QStringLiteral("G1 F2000 X") + numberText(Globals::XPosition()) + QStringLiteral(" Y")
+        + numberText(Globals::YPosition()) + QStringLiteral(" Z") + numberText(Globals::ZPosition()));
+    send(QStringLiteral("G92 E") + numberText(Globals::EPosition()));
+    send(QStringLiteral("M23 ") + Globals::SDFilePrinting);
+    // The printer reads the byte position as a whole number.
+    send(QStringLiteral("M26 S") + numberText(platform::toInt32(Globals::SDPrintState())));
+    // The resume file deletes itself before it starts the print again.
+    send(QStringLiteral("M30 recover.g"));
+    send(QStringLiteral("M400"));
+    send(QStringLiteral("M24"));
+    send(QStringLiteral("M29 recover.g"));
+
+    // Parked cold: Z homed, heaters, fan and motors off.
+    send(QStringLiteral("M400"));
+    send(QStringLiteral("G28 Z"));
+    send(QStringLiteral("M104 S0"));
+    send(QStringLiteral("M140 S0"));
+    send(QStringLiteral("M106 S0"));
+    send(QStringLiteral("M84"));
 }

@@ -43,7 +43,8 @@ public:
     void PrintNowButton_Action();
     void CancelPrintButton_Action();
     void PrintDoneButton_Action();
-    // Pauses the running print cold and writes its resume file to the card.
+    // Pauses the running print cold and writes its resume file to the card;
+    // with no file chosen for printing it sends nothing and says so.
     void ColdPause_Action();
 
 private:

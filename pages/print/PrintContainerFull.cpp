@@ -1,5 +1,9 @@
 #include "pages/print/PrintContainerFull.h"
 
+#include "link/Globals.h"
+#include "pages/maintenance/ChangeFilamentWindow.h"
+#include "pages/maintenance/TapingWindow.h"
+#include "platform/ModalWindow.h"
 #include "platform/WebLink.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -92,8 +96,13 @@ bool PrintContainerFull::LinkChecklist_MouseDown(int, int)
 
 void PrintContainerFull::PushButton1_Action()
 {
+    // Set before the window shows: its extruder display follows the
+    // printer's reports from the first one on. Its close clears the flag.
+    Globals::changeFilamentWindowVisible = true;
+    platform::showModal(&ChangeFilamentWindow::instance());
 }
 
 void PrintContainerFull::PushButton2_Action()
 {
+    platform::showModal(&TapingWindow::instance());
 }

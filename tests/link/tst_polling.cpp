@@ -16,6 +16,10 @@ private slots:
     void allMonitorsOffSendsNothing();
     void refusedQueryStillAdvancesTheRotation();
     void printerRestartKeepsTheRotation();
+    void queriesWaitWhileTheCardWritesAFile_data();
+    void queriesWaitWhileTheCardWritesAFile();
+    void writtenFileEndsWithItsClosingLine();
+    void restartedPrinterIsPolledAgain();
 
 private:
     static platform::Timer& monitor() { return PrinterLink::instance().MonitorTimer(); }
@@ -129,6 +133,83 @@ void TestPolling::printerRestartKeepsTheRotation()
     QCOMPARE(monitor().period(), 650);
     QVERIFY(monitor().fire());
     QTRY_COMPARE(sim.receivedLines(), QStringList { "M105" });
+}
+
+// Between "M28 <file>" and "M29 <file>" the printer stores every line it
+// gets in the file: a query then would become a line of it. Only the whole
+// command word counts ("M280" moves a servo, "M290" babysteps).
+void TestPolling::queriesWaitWhileTheCardWritesAFile_data()
+{
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("file opened") << QStringList { "M28 recover.g" } << true;
+    QTest::newRow("lower case") << QStringList { "m28 notes.g" } << true;
+    QTest::newRow("servo command") << QStringList { "M280 P0 S90" } << false;
+    QTest::newRow("babystep inside the file") << QStringList { "M28 a.g", "M290 Z0.1" } << true;
+    QTest::newRow("file closed") << QStringList { "M28 a.g", "G28 Z", "M29 a.g" } << false;
+    QTest::newRow("closed without a name") << QStringList { "M28 a.g", "m29" } << false;
+}
+
+void TestPolling::queriesWaitWhileTheCardWritesAFile()
+{
+    QFETCH(QStringList, sent);
+    QFETCH(bool, held);
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    QVERIFY(monitor().fire());
+    for (const QString& line : std::as_const(sent))
+        QVERIFY(Globals::serialWrite(line, 45));
+    // The printer's "ok" to the first line switches polling on.
+    QTRY_COMPARE(monitor().mode(), Mode::Multiple);
+    QTRY_COMPARE(sim.receivedLines().size(), sent.size());
+    QTest::qWait(20);
+    sim.clearReceived();
+
+    QVERIFY(monitor().fire());
+    if (held) {
+        // Still running: a later tick asks.
+        QCOMPARE(monitor().mode(), Mode::Multiple);
+        QCOMPARE(Globals::lastUpdateSent, 3);
+        QVERIFY(monitor().fire());
+        QVERIFY(onlyMarkerArrives(sim));
+    } else {
+        QCOMPARE(monitor().mode(), Mode::Off);
+        QTRY_COMPARE(sim.receivedLines(), QStringList { "M114" });
+    }
+}
+
+void TestPolling::writtenFileEndsWithItsClosingLine()
+{
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    QVERIFY(monitor().fire());
+    QVERIFY(Globals::serialWrite("M28 recover.g", 45));
+    QTRY_COMPARE(monitor().mode(), Mode::Multiple);
+    QVERIFY(monitor().fire());
+    QVERIFY(Globals::serialWrite("G28 Z", 45));
+    QVERIFY(monitor().fire());
+    QVERIFY(Globals::serialWrite("M29 recover.g", 45));
+    QVERIFY(monitor().fire());
+
+    QTRY_COMPARE(sim.writtenFiles().value("recover.g"), QStringList { "G28 Z" });
+    QTRY_COMPARE(sim.receivedLines(), (QStringList { "M28 recover.g", "G28 Z", "M29 recover.g", "M114" }));
+}
+
+// A printer that starts afresh is writing no file, whatever it was doing.
+void TestPolling::restartedPrinterIsPolledAgain()
+{
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    QVERIFY(monitor().fire());
+    QVERIFY(Globals::serialWrite("M28 recover.g", 45));
+    QTRY_COMPARE(monitor().mode(), Mode::Multiple);
+    QTRY_COMPARE(sim.receivedLines(), QStringList { "M28 recover.g" });
+    sim.clearReceived();
+
+    sim.sendStart();
+    QTRY_COMPARE(f->recorder.messages.count("Connected!"), 2);
+    QVERIFY(monitor().fire());
+    QTRY_COMPARE(sim.receivedLines(), QStringList { "M114" });
 }
 
 QTEST_GUILESS_MAIN(TestPolling)

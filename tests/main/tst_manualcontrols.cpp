@@ -145,6 +145,7 @@ public:
     }
     void showConnectionWindow() override { m_window.showConnectionWindow(); }
     void enableOneScreenButton() override { m_window.enableOneScreenButton(); }
+    void placeOverMainWindow(QWidget& window) override { m_window.placeOverMainWindow(window); }
 
 private:
     Shell& m_window;

@@ -60,3 +60,8 @@ void RecordingShell::enableOneScreenButton()
     if (onEnableOneScreenButton)
         onEnableOneScreenButton();
 }
+
+void RecordingShell::placeOverMainWindow(QWidget&)
+{
+    calls.append(QStringLiteral("placeOverMainWindow"));
+}

@@ -34,4 +34,5 @@ public:
     // (a page test hands the request to its own one-screen page).
     void enableOneScreenButton() override;
     std::function<void()> onEnableOneScreenButton;
+    void placeOverMainWindow(QWidget& window) override;
 };

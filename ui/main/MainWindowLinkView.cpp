@@ -1,6 +1,8 @@
 #include "ui/main/MainWindowLinkView.h"
 
 #include "pages/getstarted/ContainerControl9.h"
+#include "pages/maintenance/ChangeFilamentContainer.h"
+#include "pages/maintenance/ChangeFilamentWindow.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
 #include "pages/print/PrintContainer3.h"
@@ -170,7 +172,9 @@ void MainWindowLinkView::refreshTemperatureDisplay(Display display)
         m_window.PrintUI2()->ExtruderTemperatureDisplay1()->updateTemp();
         break;
     case Display::ChangeFilamentExtruder:
-        // The change-filament window is not part of the program yet.
+        // Only an open window: a report must never build one.
+        if (ChangeFilamentWindow* window = ChangeFilamentWindow::ifOpen())
+            window->ChangeFilamentUI()->ExtruderTemperatureDisplay1()->updateTemp();
         break;
     }
 }

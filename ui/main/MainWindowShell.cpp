@@ -7,6 +7,7 @@
 #include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/StepDriver.h"
+#include "ui/main/WindowPlacement.h"
 
 MainWindowShell::MainWindowShell(MainWindow& window)
     : m_window(window)
@@ -67,4 +68,9 @@ void MainWindowShell::showConnectionWindow()
 void MainWindowShell::enableOneScreenButton()
 {
     m_window.OneScreen1()->PushButton1()->setEnabled(true);
+}
+
+void MainWindowShell::placeOverMainWindow(QWidget& window)
+{
+    ::placeOverMainWindow(window);
 }

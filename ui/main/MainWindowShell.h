@@ -21,6 +21,7 @@ public:
     void showStep() override;
     void showConnectionWindow() override;
     void enableOneScreenButton() override;
+    void placeOverMainWindow(QWidget& window) override;
 
 private:
     MainWindow& m_window;

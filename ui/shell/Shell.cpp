@@ -17,6 +17,7 @@ public:
     void showStep() override { }
     void showConnectionWindow() override;
     void enableOneScreenButton() override { }
+    void placeOverMainWindow(QWidget&) override { }
 };
 
 void NoShell::setNextEnabled(bool)

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // What the Get Started pages and the procedures ask of the main window. They
 // never include the main window: it implements this interface in a class of
 // its own and installs it at start; page tests install a recording fake.
@@ -37,6 +39,9 @@ public:
     // Enables the one-screen page's main button; every bed-motion panel,
     // wherever it is hosted, asks for it after each click.
     virtual void enableOneScreenButton() = 0;
+
+    // Places a secondary window over the main window as it opens.
+    virtual void placeOverMainWindow(QWidget& window) = 0;
 
     // The installed shell; one that does nothing until one is installed.
     static Shell& instance();
