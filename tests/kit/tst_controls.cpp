@@ -77,6 +77,27 @@ public:
     int fits = 0;
 };
 
+// Buttons for the key tests: a plain one, the default one ("Send") and one
+// for Esc ("Done").
+struct KeyButtons {
+    explicit KeyButtons(QWidget* parent)
+        : plain(button(parent, 360))
+        , send(button(parent, 400))
+        , done(button(parent, 400, 330))
+    {
+        send->setDefault(true);
+    }
+    static ScaleablePushButton* button(QWidget* parent, int top, int left = 20)
+    {
+        auto* made = new ScaleablePushButton(parent);
+        made->setGeometry(left, top, 160, 20);
+        return made;
+    }
+    ScaleablePushButton* plain;
+    ScaleablePushButton* send;
+    ScaleablePushButton* done;
+};
+
 // A window with a key handler of its own, which records every key it sees.
 class KeyDownWindow : public scaleableWindow {
 public:
@@ -514,26 +535,20 @@ void ControlsTest::escPressesTheCancelButton()
     window->setWindowModality(Qt::ApplicationModal);
     auto* field = new scaleableTextField(window->content());
     field->setGeometry(20, 20, 100, 22);
-    auto* plain = new ScaleablePushButton(window->content());
-    plain->setGeometry(20, 360, 160, 20);
-    auto* send = new ScaleablePushButton(window->content());
-    send->setGeometry(20, 400, 160, 20);
-    send->setDefault(true);
-    auto* done = new ScaleablePushButton(window->content());
-    done->setGeometry(330, 400, 160, 20);
-    done->setVisible(shown);
-    done->setEnabled(enabled);
+    const KeyButtons buttons(window->content());
+    buttons.done->setVisible(shown);
+    buttons.done->setEnabled(enabled);
     if (named)
-        window->setCancelButton(done);
+        window->setCancelButton(buttons.done);
     QVERIFY(openWindow(*window));
-    QCOMPARE(window->cancelButton(), named && shown && enabled ? done : nullptr);
-    QSignalSpy doneClicked(done, &QPushButton::clicked);
-    QSignalSpy sendClicked(send, &QPushButton::clicked);
+    QCOMPARE(window->cancelButton(), named && shown && enabled ? buttons.done : nullptr);
+    QSignalSpy doneClicked(buttons.done, &QPushButton::clicked);
+    QSignalSpy sendClicked(buttons.send, &QPushButton::clicked);
 
     // From a text field, from a plain button, and with no focus at all.
     const auto keys = Qt::KeyboardModifiers(modifiers);
     QTest::keyClick(field, Qt::Key_Escape, keys);
-    QTest::keyClick(plain, Qt::Key_Escape, keys);
+    QTest::keyClick(buttons.plain, Qt::Key_Escape, keys);
     QTest::keyClick(window.get(), Qt::Key_Escape, keys);
 
     QCOMPARE(doneClicked.count(), pressed ? 3 : 0);
@@ -558,21 +573,15 @@ void ControlsTest::windowKeyHandlerSeesKeysFirst()
     QFETCH(bool, consumes);
     KeyDownWindow window;
     window.consumes = consumes;
-    auto* plain = new ScaleablePushButton(window.content());
-    plain->setGeometry(20, 360, 160, 20);
-    auto* send = new ScaleablePushButton(window.content());
-    send->setGeometry(20, 400, 160, 20);
-    send->setDefault(true);
-    auto* done = new ScaleablePushButton(window.content());
-    done->setGeometry(330, 400, 160, 20);
-    window.setCancelButton(done);
+    const KeyButtons buttons(window.content());
+    window.setCancelButton(buttons.done);
     QVERIFY(openWindow(window));
-    QSignalSpy doneClicked(done, &QPushButton::clicked);
-    QSignalSpy sendClicked(send, &QPushButton::clicked);
+    QSignalSpy doneClicked(buttons.done, &QPushButton::clicked);
+    QSignalSpy sendClicked(buttons.send, &QPushButton::clicked);
 
-    QTest::keyClick(plain, Qt::Key_A);
-    QTest::keyClick(plain, Qt::Key_Escape);
-    QTest::keyClick(plain, Qt::Key_Return);
+    QTest::keyClick(buttons.plain, Qt::Key_A);
+    QTest::keyClick(buttons.plain, Qt::Key_Escape);
+    QTest::keyClick(buttons.plain, Qt::Key_Return);
     QTest::keyClick(&window, Qt::Key_Escape);
     QTest::keyClick(&window, Qt::Key_F2);
 

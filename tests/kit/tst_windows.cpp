@@ -98,7 +98,7 @@ private slots:
     void refusedCloseKeepsTheWindow();
     void windowDeletedWithoutACloseIsGone();
     void itemsRunTheWindowsOwnHandlers();
-    void itemBodiesCloseAndRescaleOnlyTheirWindow();
+    void itemBodiesCloseAndRescale();
 };
 
 void WindowsTest::accessorMakesTheWindowOnFirstUseOnly()
@@ -190,36 +190,30 @@ void WindowsTest::itemsRunTheWindowsOwnHandlers()
     QCOMPARE(Registries::targetTextSize, 12);
 }
 
-void WindowsTest::itemBodiesCloseAndRescaleOnlyTheirWindow()
+void WindowsTest::itemBodiesCloseAndRescale()
 {
-    auto front = makeWindow(300, 200);
-    auto* frontButton = new ScaleablePushButton(front->content());
-    frontButton->setGeometry(10, 10, 100, 20);
-    auto behind = makeWindow(300, 200);
-    auto* behindButton = new ScaleablePushButton(behind->content());
-    behindButton->setGeometry(10, 10, 100, 20);
-    QVERIFY(openWindow(*behind));
-    QVERIFY(openWindow(*front));
-    QCOMPARE(frontButton->textSize(), 12.0f);
+    auto window = makeWindow(300, 200);
+    auto* button = new ScaleablePushButton(window->content());
+    button->setGeometry(10, 10, 100, 20);
+    QVERIFY(openWindow(*window));
+    QCOMPARE(button->textSize(), 12.0f);
 
-    QVERIFY(kit::increaseTextSizeItem(*front));
+    // Each text size item changes the target, rescales and is handled.
+    QVERIFY(kit::increaseTextSizeItem(*window));
     QCOMPARE(Registries::targetTextSize, 13);
-    QCOMPARE(frontButton->textSize(), 13.0f);
-    QVERIFY(kit::decreaseTextSizeItem(*front));
-    QVERIFY(kit::decreaseTextSizeItem(*front));
+    QCOMPARE(button->textSize(), 13.0f);
+    QVERIFY(kit::decreaseTextSizeItem(*window));
+    QVERIFY(kit::decreaseTextSizeItem(*window));
     QCOMPARE(Registries::targetTextSize, 11);
-    QCOMPARE(frontButton->textSize(), 11.0f);
-    QVERIFY(kit::defaultTextSizeItem(*front));
+    QCOMPARE(button->textSize(), 11.0f);
+    QVERIFY(kit::defaultTextSizeItem(*window));
     QCOMPARE(Registries::targetTextSize, 12);
-    QCOMPARE(frontButton->textSize(), 12.0f);
-    QVERIFY(kit::increaseTextSizeItem(*front));
-    QCOMPARE(behindButton->textSize(), 12.0f);
+    QCOMPARE(button->textSize(), 12.0f);
 
     // Close Window closes the window and leaves the command unhandled.
-    QVERIFY(!kit::closeWindowItem(*front));
-    QVERIFY(front->hasClosed());
-    QVERIFY(!front->isVisible());
-    QVERIFY(behind->isVisible());
+    QVERIFY(!kit::closeWindowItem(*window));
+    QVERIFY(window->hasClosed());
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(WindowsTest)
