@@ -245,6 +245,9 @@ void TestReplyParser::fileListing_data()
         << true;
     QTest::newRow("Latin-1 bytes kept") << QByteArray("Begin file list\nW\xfcRFEL.GCO 10\nEnd file list\n")
                                         << QStringList { QString::fromLatin1("W\xfcRFEL.GCO") } << true;
+    QTest::newRow("short extensions with their sizes")
+        << QByteArray("Begin file list\nBRACELET.G 1000\nCUBE.G1 52000\nA.G\t7\nEnd file list\n")
+        << QStringList { "BRACELET.G", "CUBE.G1", "A.G" } << true;
     QTest::newRow("lines without a name")
         << QByteArray("Begin file list\nREADME.TXT 5\nEnd file list\n")
         << QStringList { "No files to show!", "Insert SD card and click Refresh." } << false;

@@ -2,6 +2,7 @@
 
 #include "FirmwareModel.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQueue>
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +25,21 @@ constexpr int kWatchIntervalMs = 10;
 // reader to see the first half on its own.
 constexpr int kSplitDelayMs = 20;
 
+// Whether the lock file exists and the process it names still runs. A
+// program that ended with the port open leaves its lock behind; the next
+// serial port to open the device takes such a stale lock over.
+bool lockHolderLives(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QFileInfo::exists(path);
+    bool isNumber = false;
+    const qint64 pid = QString::fromLatin1(file.readLine()).trimmed().toLongLong(&isNumber);
+    if (!isNumber || pid <= 0)
+        return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
 // Whether some serial port holds the UUCP-style lock of this device
 // ("/dev/pts/3" is locked as "LCK..pts_3").
 bool hasLockFile(const char* device)
@@ -34,7 +51,7 @@ bool hasLockFile(const char* device)
     static const char* const directories[] = { "/var/lock", "/etc/locks", "/var/spool/locks",
         "/var/spool/uucp", "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock" };
     for (const char* directory : directories) {
-        if (QFileInfo::exists(QLatin1String(directory) + QLatin1Char('/') + name))
+        if (lockHolderLives(QLatin1String(directory) + QLatin1Char('/') + name))
             return true;
     }
     return false;

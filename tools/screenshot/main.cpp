@@ -1,5 +1,17 @@
-// Starts the application as the program does, then saves a picture of the main
-// window for each tab, at its design size and enlarged.
+// Starts the application as the program does and saves pictures of the main
+// window. By default: one for each tab, at its design size and enlarged.
+// With --first-run: the main steps of a new owner's first run against a
+// simulated printer (see FirstRunPictures).
+//
+// Usage: tarvo-screenshot [--first-run] [output-dir]
+#include "FirstRunPictures.h"
+#include "link/Globals.h"
+#include "platform/DebugLog.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalWindow.h"
+#include "platform/SerialPortList.h"
+#include "platform/Timer.h"
+#include "sim/SimulatedPrinter.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/main/App.h"
 #include "ui/main/MainWindow.h"
@@ -8,7 +20,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTextStream>
-#include <cstdio>
+#include <QWidget>
 
 namespace {
 
@@ -35,14 +47,23 @@ bool saveTabs(MainWindow& window, const QString& directory, const QString& suffi
     return ok;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Nothing may wait for a person: message boxes are printed and answered, a
+// window shown modally (the connection window, which the Print and Advanced
+// tabs open while no printer is connected) is closed at once.
+void answerAtOnce()
 {
-    QApplication application(argc, argv);
-    const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
-    QDir().mkpath(directory);
+    platform::setMessageOverride(
+        [](const QString& text) { QTextStream(stdout) << "message: " << text << '\n'; });
+    platform::setModalOverride([](QWidget* window) {
+        QTextStream(stdout) << "window: " << window->windowTitle() << '\n';
+        window->close();
+    });
+    platform::setDebugLogOverride([](const QString&) {});
+}
 
+int saveTabPictures(const QString& directory)
+{
+    answerAtOnce();
     App app([] { return &MainWindow::instance(); });
     app.Event_Open();
     MainWindow& window = MainWindow::instance();
@@ -53,4 +74,45 @@ int main(int argc, char* argv[])
     settle();
     ok = saveTabs(window, directory, QStringLiteral("-large")) && ok;
     return ok ? 0 : 1;
+}
+
+int saveFirstRunPictures(const QString& directory)
+{
+    answerAtOnce();
+    // The walk ticks the status poll itself (see FirstRunPictures).
+    platform::Timer::setManualFiring(true);
+
+    SimulatedPrinter printer;
+    if (!printer.isValid()) {
+        QTextStream(stderr) << "tarvo-screenshot: cannot open a pseudo-terminal\n";
+        return 1;
+    }
+    printer.setSdFiles({ { QStringLiteral("BRACELET.G"), 1000 }, { QStringLiteral("CUBE.G"), 52000 } });
+    printer.setHeatingStep(40);
+    printer.setPrintStep(100);
+    platform::setSerialPortsOverride(
+        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB0"), printer.path() } });
+
+    App app([] { return &MainWindow::instance(); });
+    app.Event_Open();
+    MainWindow& window = MainWindow::instance();
+    settle();
+
+    FirstRunPictures pictures(window, directory);
+    const bool ok = pictures.walk();
+    // The port's lock file goes with the port.
+    Globals::Disconnect_Action();
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool firstRun = arguments.removeAll(QStringLiteral("--first-run")) > 0;
+    const QString directory = arguments.isEmpty() ? QStringLiteral("screenshots") : arguments.first();
+    QDir().mkpath(directory);
+    return firstRun ? saveFirstRunPictures(directory) : saveTabPictures(directory);
 }
