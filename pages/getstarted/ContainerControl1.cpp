@@ -5,6 +5,7 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PicturePart.h"
 
@@ -22,17 +23,6 @@ const QString questionText = QStringLiteral(
 const QString noteText = QStringLiteral("Note:  If this is not the first time you've powered on the printer, "
                                         "ensure that the bed and nozzle are cool before proceeding.");
 
-// A left-aligned, black, transparent text that wraps from its top line down.
-void designText(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextColor(QColor(0, 0, 0));
-    label->setText(text);
-}
-
 } // namespace
 
 const QString ContainerControl1::WelcomeImage = QStringLiteral("Welcome-Image.png");
@@ -48,12 +38,12 @@ ContainerControl1::ContainerControl1(QWidget* parent)
 {
     resize(510, 400);
 
-    designText(m_WelcomeText, 58, 183, 432, 84, welcomeText);
+    designText(m_WelcomeText, QRect(58, 183, 432, 84), welcomeText);
     setBold(m_WelcomeText);
 
     m_WelcomeCanvas->setGeometry(172, 20, 165, 151);
 
-    designText(m_WelcomeText2, 58, 279, 432, 77, questionText);
+    designText(m_WelcomeText2, QRect(58, 279, 432, 77), questionText);
 
     // Stands in the question's lower right corner, above the question text.
     m_ReadManual->setGeometry(390, 336, 50, 20);
@@ -61,7 +51,7 @@ ContainerControl1::ContainerControl1(QWidget* parent)
     setBold(m_ReadManual);
     m_ReadManual->setChecked(false);
 
-    designText(m_WelcomeText3, 58, 331, 320, 77, noteText);
+    designText(m_WelcomeText3, QRect(58, 331, 320, 77), noteText);
 
     connect(m_WelcomeCanvas, &scaleableCanvas::Paint, this, &ContainerControl1::WelcomeCanvas_Paint);
     connect(m_WelcomeCanvas, &scaleableCanvas::MouseDown, this, &ContainerControl1::WelcomeCanvas_MouseDown);

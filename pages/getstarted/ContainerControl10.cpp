@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCanvas.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PicturePart.h"
 
@@ -28,18 +29,6 @@ const QString extrudeHelpTag = QStringLiteral(
     "Click \"EXTRUDE 50 mm\" to Extrude 50 mm of filament.\r\rNote: Some curling of extruded filament is "
     "normal.");
 const QColor extrudeColor(0xFF, 0x6E, 0x35);
-
-// A black text; the widget breaks lines at line feeds.
-void designText(ScaleableLabel* label, int left, int top, int width, int height, const QString& text,
-    bool multiLine, Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(multiLine);
-    label->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setTextColor(QColor(0, 0, 0));
-    label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-}
 
 // Every extrusion is one relative move of the extruder at its default feed.
 void extrude(const QString& millimetres)
@@ -73,13 +62,13 @@ ContainerControl10::ContainerControl10(QWidget* parent)
     m_ExtrudeButton->setGeometry(578, 158, 225, 20);
     m_ExtrudeButton->setText(QStringLiteral("Extrude 50mm"));
 
-    designText(m_Label8, 20, 41, 225, 72, spoolText, true);
-    designText(m_Label9, 20, 138, 233, 84, threadText, true);
-    designText(m_Label10, 20, 201, 233, 60, insertText, true);
-    designText(m_Label11, 20, 264, 225, 36, extrudeText, true);
+    designText(m_Label8, QRect(20, 41, 225, 72), spoolText);
+    designText(m_Label9, QRect(20, 138, 233, 84), threadText);
+    designText(m_Label10, QRect(20, 201, 233, 60), insertText);
+    designText(m_Label11, QRect(20, 264, 225, 36), extrudeText);
     m_Label11->setAutoFillBackground(true);
 
-    designText(m_Label12, 65, 337, 381, 36, readyText, true, Qt::AlignHCenter);
+    designText(m_Label12, QRect(65, 337, 381, 36), readyText, true, Qt::AlignHCenter);
     setBold(m_Label12);
     m_Label12->setAutoFillBackground(true);
 
@@ -98,9 +87,9 @@ ContainerControl10::ContainerControl10(QWidget* parent)
     colours.setColor(QPalette::ButtonText, QColor(0, 0, 0));
     m_BevelButton1->setPalette(colours);
     m_BevelButton1->setAutoFillBackground(true);
-    m_BevelButton1->setToolTip(QString(extrudeHelpTag).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    m_BevelButton1->setToolTip(shownText(extrudeHelpTag));
 
-    designText(m_Label13, 20, 14, 233, 20, QStringLiteral("LOAD FILAMENT"), false, Qt::AlignHCenter);
+    designText(m_Label13, QRect(20, 14, 233, 20), QStringLiteral("LOAD FILAMENT"), false, Qt::AlignHCenter);
     setBold(m_Label13);
 
     connect(m_ExtrudeButton, &ScaleablePushButton::Action, this, &ContainerControl10::ExtrudeButton_Action);

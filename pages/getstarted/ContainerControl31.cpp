@@ -4,6 +4,7 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleablePagePanel.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PicturePart.h"
 
@@ -25,18 +26,6 @@ const QString linuxText = QStringLiteral(
 const QString macText = QStringLiteral(
     "A.  Mac users do not need to install a driver to communicate with the Tarvo - continue to Step B.");
 
-// A left-aligned black text; the widget breaks lines at line feeds.
-void designText(
-    ScaleableLabel* label, int left, int top, int width, int height, const QString& text, bool multiLine)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(multiLine);
-    label->setAlignment(multiLine ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
-    label->setTextColor(QColor(0, 0, 0));
-    label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-}
-
 } // namespace
 
 const QString ContainerControl31::PowerImage = QStringLiteral("PowerImage.jpg");
@@ -57,13 +46,13 @@ ContainerControl31::ContainerControl31(QWidget* parent)
 {
     resize(510, 400);
 
-    designText(m_Label1, 20, 183, 470, 36, powerText, true);
+    designText(m_Label1, QRect(20, 183, 470, 36), powerText);
     m_Label1->setAutoFillBackground(true);
 
     m_PowerCanvas->setGeometry(20, 231, 225, 110);
     m_SDCanvas->setGeometry(265, 231, 225, 110);
 
-    designText(m_ScaleableLabel1, 20, 14, 470, 20, headingText, false);
+    designText(m_ScaleableLabel1, QRect(20, 14, 470, 20), headingText, false);
     setBold(m_ScaleableLabel1);
 
     // The step driver chooses the page whenever it shows this step.
@@ -71,17 +60,17 @@ ContainerControl31::ContainerControl31(QWidget* parent)
     m_PagePanel1->setPageCount(3);
     m_PagePanel1->setValue(0);
 
-    designText(m_DriverLabelMac, 30, 53, 450, 73, macText, true);
+    designText(m_DriverLabelMac, QRect(30, 53, 450, 73), macText);
     m_DriverLabelMac->setHost(m_PagePanel1, 2);
 
-    designText(m_DriverLabelWindows, 30, 53, 450, 73, windowsText, true);
+    designText(m_DriverLabelWindows, QRect(30, 53, 450, 73), windowsText);
     m_DriverLabelWindows->setHost(m_PagePanel1, 0);
 
     m_WindowsDriverButton->setGeometry(200, 131, 110, 20);
     m_WindowsDriverButton->setText(QStringLiteral("Install Driver"));
     m_WindowsDriverButton->setHost(m_PagePanel1, 0);
 
-    designText(m_DriverLabelLinux, 30, 53, 450, 98, linuxText, true);
+    designText(m_DriverLabelLinux, QRect(30, 53, 450, 98), linuxText);
     m_DriverLabelLinux->setHost(m_PagePanel1, 1);
 
     connect(m_PowerCanvas, &scaleableCanvas::Paint, this, &ContainerControl31::PowerCanvas_Paint);

@@ -7,6 +7,7 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/Shell.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/PicturePart.h"
 
 namespace {
@@ -48,23 +49,11 @@ const QString macHint
           "selected.")
     + fansText;
 
-// A left-aligned black text; the widget breaks lines at line feeds.
-void designText(
-    ScaleableLabel* label, int left, int top, int width, int height, const QString& text, bool multiLine)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(multiLine);
-    label->setAlignment(multiLine ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
-    label->setTextColor(QColor(0, 0, 0));
-    label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-}
-
 // A hint reaches down over the top edge of the buttons below it; clicks
 // there belong to the buttons.
 void designHint(ScaleableLabel* label, int height, const QString& text, scaleablePagePanel* panel, int page)
 {
-    designText(label, 20, 245, 470, height, text, true);
+    designText(label, QRect(20, 245, 470, height), text);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setHost(panel, page);
 }
@@ -94,13 +83,13 @@ ContainerControl32::ContainerControl32(QWidget* parent)
     m_ConnectionButton->setGeometry(20, 360, 150, 20);
     m_ConnectionButton->setText(QStringLiteral("Manual Connection"));
 
-    designText(m_Label2, 20, 20, 470, 20, cableText, false);
+    designText(m_Label2, QRect(20, 20, 470, 20), cableText, false);
     m_Label2->setAutoFillBackground(true);
 
     m_USB1Canvas->setGeometry(20, 52, 225, 110);
     m_USB2Canvas->setGeometry(265, 52, 225, 110);
 
-    designText(m_Label1, 20, 174, 470, 59, connectText, true);
+    designText(m_Label1, QRect(20, 174, 470, 59), connectText);
 
     // The step driver chooses the page whenever it shows this step.
     m_PagePanel1->setGeometry(20, 245, 470, 103);

@@ -6,6 +6,7 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/shell/Shell.h"
 #include "ui/widgets/BedTemperatureDisplay.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/ExtruderTemperatureContainer.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/Fonts.h"
@@ -33,26 +34,6 @@ const QString nextText = QStringLiteral(
 const QString warningText
     = QStringLiteral("This step will heat the printer so it is ready to feed filament and then print.\rThe "
                      "bed and nozzle will be hot during and after this step - Do Not Touch.");
-
-// A black, transparent text; the widget breaks lines at line feeds.
-void designText(ScaleableLabel* label, int left, int top, int width, int height, const QString& text,
-    bool multiLine, Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(multiLine);
-    label->setAlignment(horizontal | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
-    label->setTextColor(QColor(0, 0, 0));
-    label->setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-}
-
-// The controls below the page's bottom edge are left over from an earlier
-// layout: nothing shows them or writes to them.
-void leaveOver(QWidget* control)
-{
-    control->setVisible(false);
-    control->setEnabled(false);
-}
 
 } // namespace
 
@@ -84,7 +65,7 @@ ContainerControl9::ContainerControl9(QWidget* parent)
     m_HeatPlatformButton->setToolTip(platformHelpTag);
 
     // Off the page to the right.
-    designText(m_Label8, 546, 104, 470, 36, platformStepText, true);
+    designText(m_Label8, QRect(546, 104, 470, 36), platformStepText);
     m_Label8->setAutoFillBackground(true);
     m_Label8->setVisible(false);
 
@@ -95,32 +76,35 @@ ContainerControl9::ContainerControl9(QWidget* parent)
     m_HeatExtruderButton->setEnabled(false);
     m_HeatExtruderButton->setToolTip(extruderHelpTag);
 
-    designText(m_Label9, 20, 220, 470, 52, nextText, true);
+    designText(m_Label9, QRect(20, 220, 470, 52), nextText);
 
+    // Below the page's bottom edge, left over from an earlier layout: nothing
+    // shows them or writes to them.
     m_ExtruderTempBar->setGeometry(20, 448, 470, 20);
     m_ExtruderTempBar->setRange(0, 220);
     m_ExtruderTempBar->setValue(0);
-    leaveOver(m_ExtruderTempBar);
+    hideAndDisable(m_ExtruderTempBar);
 
-    designText(m_ExtruderLowTemp, 20, 472, 50, 20, QStringLiteral("0 °C"), false);
-    leaveOver(m_ExtruderLowTemp);
+    designText(m_ExtruderLowTemp, QRect(20, 472, 50, 20), QStringLiteral("0 °C"), false);
+    hideAndDisable(m_ExtruderLowTemp);
 
-    designText(m_ExtruderTargetTemp, 440, 472, 50, 20, QStringLiteral("220 °C"), false, Qt::AlignRight);
-    leaveOver(m_ExtruderTargetTemp);
+    designText(
+        m_ExtruderTargetTemp, QRect(440, 472, 50, 20), QStringLiteral("220 °C"), false, Qt::AlignRight);
+    hideAndDisable(m_ExtruderTargetTemp);
 
-    designText(m_ExtruderTemp, 186, 424, 304, 20, QStringLiteral("Extruder Temperature °C"), false);
+    designText(m_ExtruderTemp, QRect(186, 424, 304, 20), QStringLiteral("Extruder Temperature °C"), false);
     setBold(m_ExtruderTemp);
-    leaveOver(m_ExtruderTemp);
+    hideAndDisable(m_ExtruderTemp);
 
     m_ExtruderTemperatureContainer1->setGeometry(44, 456, 510, 108);
-    leaveOver(m_ExtruderTemperatureContainer1);
+    hideAndDisable(m_ExtruderTemperatureContainer1);
 
     // The platform's box reaches below the page's bottom edge; its contents
     // stay inside. The extruder's widget lies over its top.
     m_BedTemperatureDisplay1->setGeometry(0, 328, 510, 108);
     m_ExtruderTemperatureDisplay1->setGeometry(0, 264, 510, 92);
 
-    designText(m_Label1, 20, 31, 470, 61, warningText, true);
+    designText(m_Label1, QRect(20, 31, 470, 61), warningText);
     setBold(m_Label1);
 
     m_Canvas1->setGeometry(44, 100, 40, 40);

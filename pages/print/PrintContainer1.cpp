@@ -11,6 +11,7 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableProgressBar.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 
 namespace {
@@ -60,9 +61,7 @@ PrintContainer1::PrintContainer1(QWidget* parent)
     m_SDFileList->addItem(noFilesRow);
     m_SDFileList->addItem(insertCardRow);
 
-    m_ChooseFileLabel->setGeometry(20, 115, 144, 20);
-    m_ChooseFileLabel->setTextFormat(Qt::PlainText);
-    m_ChooseFileLabel->setText(QStringLiteral("Choose a File to Print"));
+    designLabel(m_ChooseFileLabel, QRect(20, 115, 144, 20), QStringLiteral("Choose a File to Print"));
     m_ChooseFileLabel->setTextColor(Qt::black);
     setBold(m_ChooseFileLabel);
 

@@ -9,6 +9,7 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/widgets/BedTemperatureDisplay.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/Fonts.h"
 
@@ -18,24 +19,11 @@ namespace {
 
 const QString noFileToPause = QStringLiteral("No file is being printed, so there is nothing to pause.");
 
-void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-}
-
 void designBar(scaleableProgressBar* bar, int left, int top, int maximum)
 {
     bar->setGeometry(left, top, 470, 20);
     bar->setMaximum(maximum);
     bar->setValue(0);
-}
-
-void hideAndDisable(QWidget* widget)
-{
-    widget->setVisible(false);
-    widget->setEnabled(false);
 }
 
 } // namespace
@@ -74,29 +62,29 @@ PrintContainer2::PrintContainer2(QWidget* parent)
     // never shown.
     designBar(m_PlatformTempBar, 105, 54, 70);
     hideAndDisable(m_PlatformTempBar);
-    designLabel(m_PlatformLowTemp, 105, 78, 50, 20, QStringLiteral("0 °C"));
+    designLabel(m_PlatformLowTemp, QRect(105, 78, 50, 20), QStringLiteral("0 °C"));
     hideAndDisable(m_PlatformLowTemp);
-    designLabel(m_PlatformTargetTemp, 525, 78, 50, 20, QStringLiteral("70 °C"));
+    designLabel(m_PlatformTargetTemp, QRect(525, 78, 50, 20), QStringLiteral("70 °C"));
     m_PlatformTargetTemp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hideAndDisable(m_PlatformTargetTemp);
-    designLabel(m_PlatformTemp, 105, 30, 470, 20, QStringLiteral("Platform Temperature  °C"));
+    designLabel(m_PlatformTemp, QRect(105, 30, 470, 20), QStringLiteral("Platform Temperature  °C"));
     setBold(m_PlatformTemp);
     hideAndDisable(m_PlatformTemp);
     designBar(m_ExtruderTempBar, 105, 134, 220);
     hideAndDisable(m_ExtruderTempBar);
-    designLabel(m_ExtruderLowTemp, 105, 158, 50, 20, QStringLiteral("0 °C"));
+    designLabel(m_ExtruderLowTemp, QRect(105, 158, 50, 20), QStringLiteral("0 °C"));
     hideAndDisable(m_ExtruderLowTemp);
-    designLabel(m_ExtruderTargetTempLabel, 525, 158, 50, 20, QStringLiteral("220 °C"));
+    designLabel(m_ExtruderTargetTempLabel, QRect(525, 158, 50, 20), QStringLiteral("220 °C"));
     m_ExtruderTargetTempLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hideAndDisable(m_ExtruderTargetTempLabel);
-    designLabel(m_ExtruderTemp, 105, 110, 470, 20, QStringLiteral("Extruder Temperature  °C"));
+    designLabel(m_ExtruderTemp, QRect(105, 110, 470, 20), QStringLiteral("Extruder Temperature  °C"));
     setBold(m_ExtruderTemp);
     hideAndDisable(m_ExtruderTemp);
 
     designBar(m_PrintingBar, 105, 324, 100);
     m_PrintingBar->setEnabled(false);
     // Greyed until the first progress report of the run wakes it.
-    designLabel(m_PrintingStatus, 105, 300, 470, 20, QStringLiteral("Printing Progress"));
+    designLabel(m_PrintingStatus, QRect(105, 300, 470, 20), QStringLiteral("Printing Progress"));
     setBold(m_PrintingStatus);
     m_PrintingStatus->setAlignment(Qt::AlignCenter);
     m_PrintingStatus->setTextColor(Qt::black);
@@ -105,13 +93,13 @@ PrintContainer2::PrintContainer2(QWidget* parent)
     m_PrintDoneButton->setGeometry(510, 396, 150, 20);
     m_PrintDoneButton->setText(QStringLiteral("Done"));
     m_PrintDoneButton->setEnabled(false);
-    designLabel(m_FilamentType, 190, 158, 300, 20, QStringLiteral("Filament Type: PLA"));
+    designLabel(m_FilamentType, QRect(190, 158, 300, 20), QStringLiteral("Filament Type: PLA"));
     m_FilamentType->setAlignment(Qt::AlignCenter);
 
     m_ExtruderTemperatureDisplay1->setGeometry(85, 90, 510, 108);
     m_BedTemperatureDisplay1->setGeometry(85, 10, 510, 108);
 
-    designLabel(m_Label1, 37, 364, 606, 20,
+    designLabel(m_Label1, QRect(37, 364, 606, 20),
         QStringLiteral(
             "To choose a different file to print, or to enable manual controls, click \"Cancel Print\" "
             "to cancel the current print."));

@@ -7,6 +7,7 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/PicturePart.h"
 
 namespace {
@@ -34,14 +35,6 @@ const QRect samplePictureSource(0, 0, 616, 522);
 // Print tab again.
 constexpr int heatingStep = 6;
 
-ScaleablePushButton* designButton(
-    ScaleablePushButton* button, int left, int top, int width, int height, const QString& caption)
-{
-    button->setGeometry(left, top, width, height);
-    button->setText(caption);
-    return button;
-}
-
 } // namespace
 
 PrintContainer3::PrintContainer3(QWidget* parent)
@@ -53,18 +46,13 @@ PrintContainer3::PrintContainer3(QWidget* parent)
     , m_PrintSomethingElse(new ScaleablePushButton(this))
 {
     resize(680, 425);
-    designButton(m_PrintDoneButton, 510, 385, 150, 20, QStringLiteral("Done"));
+    designButton(m_PrintDoneButton, QRect(510, 385, 150, 20), QStringLiteral("Done"));
 
-    m_Label1->setGeometry(20, 20, 320, 261);
-    m_Label1->setTextFormat(Qt::PlainText);
-    m_Label1->setWordWrap(true);
-    m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_Label1->setTextColor(Qt::black);
-    m_Label1->setText(QString(finishedText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    designText(m_Label1, QRect(20, 20, 320, 261), finishedText);
 
-    designButton(m_RetryPrint, 20, 385, 150, 20, QStringLiteral("Retry"));
+    designButton(m_RetryPrint, QRect(20, 385, 150, 20), QStringLiteral("Retry"));
     m_SampleBraceletCanvas->setGeometry(352, 20, 308, 261);
-    designButton(m_PrintSomethingElse, 348, 385, 150, 20, QStringLiteral("Print A Different File"));
+    designButton(m_PrintSomethingElse, QRect(348, 385, 150, 20), QStringLiteral("Print A Different File"));
 
     connect(m_PrintDoneButton, &ScaleablePushButton::Action, this, &PrintContainer3::PrintDoneButton_Action);
     connect(m_RetryPrint, &ScaleablePushButton::Action, this, &PrintContainer3::RetryPrint_Action);

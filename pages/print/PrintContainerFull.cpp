@@ -12,25 +12,9 @@
 #include "ui/kit/scaleableRadioButton.h"
 #include "ui/shell/WebAddresses.h"
 #include "ui/widgets/BedTemperatureControl.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/Fonts.h"
-
-namespace {
-
-void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-}
-
-void hideAndDisable(QWidget* widget)
-{
-    widget->setVisible(false);
-    widget->setEnabled(false);
-}
-
-} // namespace
 
 PrintContainerFull::PrintContainerFull(QWidget* parent)
     : scaleableContainerControl(parent)
@@ -47,7 +31,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
 {
     resize(368, 199);
 
-    designLabel(m_FilamentLabel, 20, 0, 150, 20, QStringLiteral("Filament Type"));
+    designLabel(m_FilamentLabel, QRect(20, 0, 150, 20), QStringLiteral("Filament Type"));
     m_FilamentLabel->setTextColor(Qt::black);
     hideAndDisable(m_FilamentLabel);
 
@@ -64,7 +48,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
     m_FilamentPLA->setChecked(true);
     hideAndDisable(m_FilamentPLA);
 
-    designLabel(m_LinkChecklist, 230, 8, 150, 20, QStringLiteral("Pre-Print Checklist"));
+    designLabel(m_LinkChecklist, QRect(230, 8, 150, 20), QStringLiteral("Pre-Print Checklist"));
     m_LinkChecklist->setTextColor(QColor(0x00, 0x00, 0xCC));
     hideAndDisable(m_LinkChecklist);
 
@@ -78,7 +62,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
     m_BedTemperatureControl1->setGeometry(20, 60, 154, 119);
     m_ExtruderTemperatureControl1->setGeometry(194, 60, 154, 119);
 
-    designLabel(m_Label1, 72, 8, 223, 40, QStringLiteral("Temperature Controls"));
+    designLabel(m_Label1, QRect(72, 8, 223, 40), QStringLiteral("Temperature Controls"));
     m_Label1->setTextColor(Qt::black);
     setBold(m_Label1);
     kit::TextSize::applyPixelSize(*m_Label1, 14);

@@ -7,26 +7,8 @@
 #include "ui/kit/scaleableRadioButton.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
-
-namespace {
-
-void designLabel(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setTextColor(Qt::black);
-}
-
-void designParagraph(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    designLabel(label, left, top, width, height, text);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
-} // namespace
 
 PrintContainerSimple::PrintContainerSimple(QWidget* parent)
     : scaleableContainerControl(parent)
@@ -40,12 +22,12 @@ PrintContainerSimple::PrintContainerSimple(QWidget* parent)
 {
     resize(680, 386);
 
-    designParagraph(m_FirstPrintLabel, 20, 52, 180, 140,
+    designText(m_FirstPrintLabel, QRect(20, 52, 180, 140),
         QStringLiteral("These are the G-code files on your Tarvo’s removable SD card.  Choose BRACELET.G."));
-    designParagraph(
-        m_LoadedLabel, 500, 292, 150, 48, QStringLiteral("Is the filament loaded into the extruder?"));
+    designText(
+        m_LoadedLabel, QRect(500, 292, 150, 48), QStringLiteral("Is the filament loaded into the extruder?"));
     setBold(m_LoadedLabel);
-    designParagraph(m_Label1, 20, 20, 120, 59, QStringLiteral("First Test Print"));
+    designText(m_Label1, QRect(20, 20, 120, 59), QStringLiteral("First Test Print"));
     setBold(m_Label1);
 
     // The two radio buttons are one group inside this canvas; the canvas

@@ -1,25 +1,17 @@
 #include "procedures/onescreen/OneScreen.h"
 
-#include "platform/Pictures.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/widgets/BedMotionButtons.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
-
-#include <QPainter>
+#include "ui/widgets/LevelingPictures.h"
+#include "ui/widgets/PicturePart.h"
 
 namespace {
-
-// The pictures, by file name; other pages show the same three.
-const char* const StartingHeightImage = "IMG_2115_cropped.JPG";
-const char* const LevelingPosition1Image = "IMG_2109_cropped.JPG";
-const char* const LevelingScrewsImage = "IMG_2119_cropped_annotated.jpg";
-
-// Each canvas shows this region of its picture, stretched to the canvas.
-const QRectF pictureRegion(0, 0, 450, 208);
 
 // The instructions, page by page. Paragraphs are broken by carriage returns.
 const char* const pageTexts[OneScreen::pageCount] = {
@@ -112,22 +104,6 @@ bool pageMovesTheBed(int page)
     }
 }
 
-// Labels break lines at line feeds only.
-QString shownText(const QString& designText)
-{
-    QString text = designText;
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-void designText(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setText(shownText(text));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
-
 } // namespace
 
 QString OneScreen::pageText(int page)
@@ -157,8 +133,8 @@ OneScreen::OneScreen(QWidget* parent)
     m_scaleablePagePanel1->setValue(0);
 
     for (int page = 0; page < pageCount; ++page) {
-        m_DisplayLabels[page] = new ScaleableLabel(this);
-        designText(m_DisplayLabels[page], 20, 20, pageTextWidth(page), 121, pageText(page));
+        m_DisplayLabels[page] = designTopText(
+            new ScaleableLabel(this), QRect(20, 20, pageTextWidth(page), 121), pageText(page));
         m_DisplayLabels[page]->setHost(m_scaleablePagePanel1, page);
     }
 
@@ -174,17 +150,13 @@ OneScreen::OneScreen(QWidget* parent)
     canvas(m_BedLeveling1Canvas1, 7);
     canvas(m_BedLeveling1Canvas2, 6);
 
-    m_Reset = new ScaleablePushButton(this);
-    m_Reset->setGeometry(12, 368, 80, 22);
-    m_Reset->setText(QStringLiteral("Reset"));
+    m_Reset = designButton(new ScaleablePushButton(this), QRect(12, 368, 80, 22), QStringLiteral("Reset"));
 
-    m_Label1 = new ScaleableLabel(this);
-    designText(m_Label1, 20, 173, 470, 46, footnoteText());
+    m_Label1 = designTopText(new ScaleableLabel(this), QRect(20, 173, 470, 46), footnoteText());
     setBold(m_Label1);
 
-    m_PushButton1 = new ScaleablePushButton(this);
-    m_PushButton1->setGeometry(135, 231, 241, 22);
-    m_PushButton1->setText(QStringLiteral("Begin Checking Starting Height"));
+    m_PushButton1 = designButton(new ScaleablePushButton(this), QRect(135, 231, 241, 22),
+        QStringLiteral("Begin Checking Starting Height"));
 
     m_StatusLabel = new ScaleableLabel(this);
     m_StatusLabel->setGeometry(255, 369, 235, 20);
@@ -230,32 +202,32 @@ void OneScreen::scaleablePagePanel1_Change()
 
 void OneScreen::LevelingScrewsCanvas_Paint(QPainter& g)
 {
-    drawPicture(m_LevelingScrewsCanvas, g, LevelingScrewsImage);
+    drawPicturePart(g, *m_LevelingScrewsCanvas, LevelingScrewsImage, levelingPictureRegion);
 }
 
 void OneScreen::BedLeveling1Canvas_Paint(QPainter& g)
 {
-    drawPicture(m_BedLeveling1Canvas, g, LevelingPosition1Image);
+    drawPicturePart(g, *m_BedLeveling1Canvas, LevelingPosition1Image, levelingPictureRegion);
 }
 
 void OneScreen::StartingHeightCanvas_Paint(QPainter& g)
 {
-    drawPicture(m_StartingHeightCanvas, g, StartingHeightImage);
+    drawPicturePart(g, *m_StartingHeightCanvas, StartingHeightImage, levelingPictureRegion);
 }
 
 void OneScreen::StartingHeightCanvas1_Paint(QPainter& g)
 {
-    drawPicture(m_StartingHeightCanvas1, g, StartingHeightImage);
+    drawPicturePart(g, *m_StartingHeightCanvas1, StartingHeightImage, levelingPictureRegion);
 }
 
 void OneScreen::BedLeveling1Canvas1_Paint(QPainter& g)
 {
-    drawPicture(m_BedLeveling1Canvas1, g, LevelingPosition1Image);
+    drawPicturePart(g, *m_BedLeveling1Canvas1, LevelingPosition1Image, levelingPictureRegion);
 }
 
 void OneScreen::BedLeveling1Canvas2_Paint(QPainter& g)
 {
-    drawPicture(m_BedLeveling1Canvas2, g, LevelingPosition1Image);
+    drawPicturePart(g, *m_BedLeveling1Canvas2, LevelingPosition1Image, levelingPictureRegion);
 }
 
 void OneScreen::Reset_Action()
@@ -266,13 +238,4 @@ void OneScreen::Reset_Action()
 void OneScreen::PushButton1_Action()
 {
     Globals::OSProcess();
-}
-
-void OneScreen::drawPicture(scaleableCanvas* canvas, QPainter& g, const char* fileName)
-{
-    const QPixmap& picture = platform::picture(QLatin1String(fileName));
-    if (picture.isNull())
-        return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.drawPixmap(QRectF(0, 0, canvas->width(), canvas->height()), picture, pictureRegion);
 }

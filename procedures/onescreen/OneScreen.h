@@ -4,7 +4,6 @@
 
 class BedMotionButtons;
 class QPainter;
-class QPixmap;
 class ScaleableLabel;
 class ScaleablePushButton;
 class scaleableCanvas;
@@ -75,8 +74,6 @@ public:
     void PushButton1_Action();
 
 private:
-    void drawPicture(scaleableCanvas* canvas, QPainter& g, const char* fileName);
-
     BedMotionButtons* m_BedMotionButtons1;
     scaleablePagePanel* m_scaleablePagePanel1;
     ScaleableLabel* m_DisplayLabels[pageCount];

@@ -11,7 +11,9 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedMotionButtons.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/LevelingPictures.h"
 #include "ui/widgets/PicturePart.h"
 
 #include <QIcon>
@@ -21,22 +23,20 @@ using namespace feeler;
 
 namespace {
 
-const char* const StartingHeightImage = "IMG_2115_cropped.JPG";
-
 // The page's own jog buttons of an earlier layout, kept off the page.
 void designLegacyArrow(QToolButton* button, const char* picture, int left, int top, const QString& helpTag)
 {
     button->setIcon(QIcon(platform::picture(QLatin1String(picture))));
     button->setGeometry(left, top, 24, 24);
     button->setToolTip(helpTag);
-    retire(button);
+    hideAndDisable(button);
 }
 
 void designLegacyHeading(ScaleableLabel* label, int left, int top, const QString& text)
 {
-    designFeelerText(label, QRect(left, top, 100, 20), text, false);
+    designText(label, QRect(left, top, 100, 20), text, false, Qt::AlignTop);
     setBold(label);
-    retire(label);
+    hideAndDisable(label);
 }
 
 } // namespace
@@ -65,22 +65,21 @@ ContainerControl7Feeler::ContainerControl7Feeler(QWidget* parent)
 {
     resize(510, 400);
 
-    designFeelerButton(m_PositionButton, QRect(149, 63, 212, 20),
-        QStringLiteral("Position Platform and Extruder"),
+    designButton(m_PositionButton, QRect(149, 63, 212, 20), QStringLiteral("Position Platform and Extruder"),
         QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the Starting Height "
                        "adjustment starting position."));
-    designFeelerText(m_Label2, QRect(548, 321, 212, 85),
+    designText(m_Label2, QRect(548, 321, 212, 85),
         QStringLiteral("E. Move the platform up until the extruder tip is just touching the feeler gauge - "
                        "you will feel this as you move the gauge forward and back."));
-    retire(m_Label2);
-    designFeelerText(m_Label5, QRect(555, 224, 212, 99),
+    hideAndDisable(m_Label2);
+    designText(m_Label5, QRect(555, 224, 212, 99),
         QStringLiteral("D. Move the platform to about 0.2mm from the extruder tip (so the nozzle is just a "
                        "bit away from the blue feel gauge)."));
-    retire(m_Label5);
-    designFeelerText(m_Label8, QRect(20, 25, 470, 36),
+    hideAndDisable(m_Label5);
+    designText(m_Label8, QRect(20, 25, 470, 36),
         QStringLiteral("A.  Click “Position Platform and Extruder” to move the platform and extruder to the "
                        "starting height adjustment position."));
-    designFeelerText(m_Label6, QRect(20, 95, 212, 122),
+    designText(m_Label6, QRect(20, 95, 212, 122),
         QStringLiteral("B.  If there is filament on the nozzle, remove it now with the tweezers.\r\r"
                        "C.  Use the “Bed Height” controls below to move the bed up, until you can feel the "
                        "nozzle causing slight resistance on the feeler gauge as you move it back and "
@@ -94,7 +93,7 @@ ContainerControl7Feeler::ContainerControl7Feeler(QWidget* parent)
         m_MoveDown10th, "ArrowDown.png", 564, 206, QStringLiteral("Click to move the bed DOWN 0.1mm."));
     designLegacyArrow(
         m_MoveUp10th, "ArrowUp.png", 564, 178, QStringLiteral("Click to move the bed UP 0.1mm."));
-    designFeelerButton(m_ZEndstopButton, QRect(149, 360, 212, 20), QStringLiteral("Set Starting Height"),
+    designButton(m_ZEndstopButton, QRect(149, 360, 212, 20), QStringLiteral("Set Starting Height"),
         QStringLiteral("Save this Starting Height to the printer."));
     designLegacyHeading(m_Label11, 600, 275, QStringLiteral("Move 0.01 mm"));
     designLegacyArrow(
@@ -103,11 +102,12 @@ ContainerControl7Feeler::ContainerControl7Feeler(QWidget* parent)
         m_MoveUp100th, "ArrowUp.png", 564, 261, QStringLiteral("Click to move the bed UP 0.01mm."));
     embedBedPanel(m_BedMotionButtons1, QRect(93, 218, 324, 92), true);
     m_StartingHeightCanvas->setGeometry(265, 95, 225, 104);
-    designFeelerText(m_Label1, QRect(20, 322, 470, 45),
+    designText(m_Label1, QRect(20, 322, 470, 45),
         QStringLiteral("D.  After you have achieved the proper distance between your bed and nozzle, click "
                        "\"Set Starting Height\" to continue."));
-    designFeelerText(m_ScaleableLabel1, QRect(20, 1, 470, 20),
-        QStringLiteral("This step guarantees that your nozzle prints exactly where you tell it to."), false);
+    designText(m_ScaleableLabel1, QRect(20, 1, 470, 20),
+        QStringLiteral("This step guarantees that your nozzle prints exactly where you tell it to."), false,
+        Qt::AlignTop);
     setBold(m_ScaleableLabel1);
 
     connect(m_PositionButton, &ScaleablePushButton::Action, this,
@@ -212,5 +212,5 @@ void ContainerControl7Feeler::MoveUp100th_Action()
 
 void ContainerControl7Feeler::StartingHeightCanvas_Paint(QPainter& g)
 {
-    drawPicturePart(g, *m_StartingHeightCanvas, QLatin1String(StartingHeightImage), pictureRegion);
+    drawPicturePart(g, *m_StartingHeightCanvas, StartingHeightImage, levelingPictureRegion);
 }

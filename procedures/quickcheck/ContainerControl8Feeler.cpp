@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/ControlDesign.h"
 
 using namespace feeler;
 
@@ -17,17 +18,17 @@ ContainerControl8Feeler::ContainerControl8Feeler(QWidget* parent)
 {
     resize(510, 400);
 
-    designFeelerButton(m_PositionButton, QRect(149, 68, 212, 20), QStringLiteral("Check Height"),
+    designButton(m_PositionButton, QRect(149, 68, 212, 20), QStringLiteral("Check Height"),
         QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the new Starting "
                        "Height to verify everything is correct."));
-    designFeelerText(m_Label8, QRect(20, 20, 470, 36),
+    designText(m_Label8, QRect(20, 20, 470, 36),
         QStringLiteral("E.  Click “Check Height” to move the platform and extruder back to the starting "
                        "position."));
     m_Label8->setAutoFillBackground(true);
-    designFeelerButton(m_HeightIsCorrect, QRect(149, 274, 212, 20), QStringLiteral("Verify Correct Height"),
+    designButton(m_HeightIsCorrect, QRect(149, 274, 212, 20), QStringLiteral("Verify Correct Height"),
         QStringLiteral("Confirm that the Starting Height is correct and move to the Next step."));
-    retire(m_HeightIsCorrect);
-    designFeelerText(m_Label1, QRect(20, 153, 470, 93),
+    hideAndDisable(m_HeightIsCorrect);
+    designText(m_Label1, QRect(20, 153, 470, 93),
         QStringLiteral("F.  If the starting height is still correct, as it was during section D of this "
                        "step, click Next to continue.\r\r"
                        "If the starting height is incorrect, click Back to go back and repeat the process."));

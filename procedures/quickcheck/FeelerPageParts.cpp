@@ -3,9 +3,6 @@
 #include "link/Globals.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
-#include "procedures/quickcheck/ContainerControl7Feeler.h"
-#include "ui/kit/ScaleableLabel.h"
-#include "ui/kit/ScaleablePushButton.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
 
@@ -18,32 +15,6 @@ constexpr double cornerPanelWidth = 220;
 constexpr double cornerPanelHeight = 246;
 
 } // namespace
-
-void designFeelerText(ScaleableLabel* label, const QRect& place, const QString& designText, bool multiLine)
-{
-    QString shown = designText;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(shown);
-    label->setWordWrap(multiLine);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextColor(Qt::black);
-}
-
-void retire(QWidget* control)
-{
-    control->setVisible(false);
-    control->setEnabled(false);
-}
-
-void designFeelerButton(
-    ScaleablePushButton* button, const QRect& place, const QString& caption, const QString& helpTag)
-{
-    button->setGeometry(place);
-    button->setText(caption);
-    button->setToolTip(helpTag);
-}
 
 void embedBedPanel(BedMotionButtons* panel, const QRect& place, bool enabled)
 {
@@ -83,26 +54,6 @@ bool sendFeelerLines(const QStringList& lines)
             allSent = false;
     }
     return allSent;
-}
-
-void positionForLeveling(BedMotionButtons* bedPanel, FourCornerPositionButtons* cornerPanel)
-{
-    if (!connectedAfterAsking())
-        return;
-    // The coordinates are absolute: every relative move the panels make
-    // ends with "G90" already.
-    const bool sent = sendFeelerLines({
-        QStringLiteral("G28"),
-        QStringLiteral("G1 F3000 X100 Y125"),
-        QStringLiteral("G1 F2000 Z") + platform::numberText(Globals::ZCalibrationStartPoint),
-        QStringLiteral("M84 S600"),
-    });
-    // A click the printer did not take must not look as if the platform
-    // stood at the start position: the panels open only after every line.
-    if (!sent)
-        return;
-    bedPanel->setEnabled(true);
-    cornerPanel->setEnabled(true);
 }
 
 } // namespace feeler

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "ui/kit/scaleableContainerControl.h"
+#include "procedures/quickcheck/FourCornerFeelerPage.h"
 
-class BedMotionButtons;
-class FourCornerPositionButtons;
 class QPainter;
 class ScaleableLabel;
 class scaleableCanvas;
 
 // Feeler-gauge levelling, second page: the bed brought up to the gauge at
-// one corner and the other corners compared with it.
-class FourCorner2Feeler : public scaleableContainerControl {
+// one corner and the other corners compared with it. Controls in creation
+// order: the two panels, Label1, Label2, Label3, BedLeveling1Canvas,
+// ScaleableLabel1.
+class FourCorner2Feeler : public FourCornerFeelerPage {
     Q_OBJECT
 public:
     explicit FourCorner2Feeler(QWidget* parent);
 
-    FourCornerPositionButtons* FourCornerPositionButtons1() const { return m_FourCornerPositionButtons1; }
-    BedMotionButtons* BedMotionButtons1() const { return m_BedMotionButtons1; }
     ScaleableLabel* Label1() const { return m_Label1; }
     ScaleableLabel* Label2() const { return m_Label2; }
     ScaleableLabel* Label3() const { return m_Label3; }
@@ -26,8 +24,6 @@ public:
     void BedLeveling1Canvas_Paint(QPainter& g);
 
 private:
-    FourCornerPositionButtons* m_FourCornerPositionButtons1;
-    BedMotionButtons* m_BedMotionButtons1;
     ScaleableLabel* m_Label1;
     ScaleableLabel* m_Label2;
     ScaleableLabel* m_Label3;

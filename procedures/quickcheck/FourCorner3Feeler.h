@@ -1,23 +1,20 @@
 #pragma once
 
-#include "ui/kit/scaleableContainerControl.h"
+#include "procedures/quickcheck/FourCornerFeelerPage.h"
 
-class BedMotionButtons;
-class FourCornerPositionButtons;
 class QPainter;
 class ScaleableLabel;
 class scaleableCanvas;
 
 // Feeler-gauge levelling, third page: the bed set to the gauge at its
 // highest corner, then the levelling screws of the other three turned until
-// every corner meets the gauge alike.
-class FourCorner3Feeler : public scaleableContainerControl {
+// every corner meets the gauge alike. Controls in creation order: the two
+// panels, Label1 to Label4, LevelingScrewsCanvas.
+class FourCorner3Feeler : public FourCornerFeelerPage {
     Q_OBJECT
 public:
     explicit FourCorner3Feeler(QWidget* parent);
 
-    FourCornerPositionButtons* FourCornerPositionButtons1() const { return m_FourCornerPositionButtons1; }
-    BedMotionButtons* BedMotionButtons1() const { return m_BedMotionButtons1; }
     ScaleableLabel* Label1() const { return m_Label1; }
     ScaleableLabel* Label2() const { return m_Label2; }
     ScaleableLabel* Label3() const { return m_Label3; }
@@ -27,8 +24,6 @@ public:
     void LevelingScrewsCanvas_Paint(QPainter& g);
 
 private:
-    FourCornerPositionButtons* m_FourCornerPositionButtons1;
-    BedMotionButtons* m_BedMotionButtons1;
     ScaleableLabel* m_Label1;
     ScaleableLabel* m_Label2;
     ScaleableLabel* m_Label3;

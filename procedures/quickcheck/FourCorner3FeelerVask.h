@@ -1,22 +1,19 @@
 #pragma once
 
-#include "ui/kit/scaleableContainerControl.h"
+#include "procedures/quickcheck/FourCornerFeelerPage.h"
 
-class BedMotionButtons;
-class FourCornerPositionButtons;
 class QPainter;
 class ScaleableLabel;
 class scaleableCanvas;
 
 // The taper-gauge twin of the third levelling page: the same screw
-// levelling, told more briefly.
-class FourCorner3FeelerVask : public scaleableContainerControl {
+// levelling, told more briefly. Controls in creation order: the two panels,
+// Label1 to Label4, LevelingScrewsCanvas.
+class FourCorner3FeelerVask : public FourCornerFeelerPage {
     Q_OBJECT
 public:
     explicit FourCorner3FeelerVask(QWidget* parent);
 
-    FourCornerPositionButtons* FourCornerPositionButtons1() const { return m_FourCornerPositionButtons1; }
-    BedMotionButtons* BedMotionButtons1() const { return m_BedMotionButtons1; }
     ScaleableLabel* Label1() const { return m_Label1; }
     ScaleableLabel* Label2() const { return m_Label2; }
     ScaleableLabel* Label3() const { return m_Label3; }
@@ -26,8 +23,6 @@ public:
     void LevelingScrewsCanvas_Paint(QPainter& g);
 
 private:
-    FourCornerPositionButtons* m_FourCornerPositionButtons1;
-    BedMotionButtons* m_BedMotionButtons1;
     ScaleableLabel* m_Label1;
     ScaleableLabel* m_Label2;
     ScaleableLabel* m_Label3;

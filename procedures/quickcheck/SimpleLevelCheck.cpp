@@ -1,6 +1,5 @@
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 
-#include "platform/Pictures.h"
 #include "procedures/quickcheck/SLProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -8,19 +7,19 @@
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PicturePart.h"
 
 #include <QPalette>
-#include <QPixmap>
 
 namespace {
 
 // The check's pictures, by file name: the first position (on the
 // instructions and on its question), the second and the third.
-const char* const FirstPositionImage = "SL1.jpg";
-const char* const SecondPositionImage = "SL2.jpg";
-const char* const ThirdPositionImage = "SL3.jpg";
+constexpr QLatin1String FirstPositionImage("SL1.jpg");
+constexpr QLatin1String SecondPositionImage("SL2.jpg");
+constexpr QLatin1String ThirdPositionImage("SL3.jpg");
 
 // The main button and "No" stand out in the printer's orange.
 const QColor checkButtonColor(0xFF, 0x6E, 0x35);
@@ -65,60 +64,11 @@ const char* const thirdPositionText
       "If this is the case, click on \"Start Printing\" to continue printer setup.  If not, click on \"Level "
       "System\".";
 
-// Labels break lines at line feeds only.
-QString shownText(const char* designText)
-{
-    QString text = QString::fromLatin1(designText);
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-ScaleableLabel* designText(QWidget* parent, int left, int top, int width, int height, const char* text)
-{
-    auto* label = new ScaleableLabel(parent);
-    label->setGeometry(left, top, width, height);
-    label->setText(shownText(text));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-ScaleablePushButton* designButton(
-    QWidget* parent, int left, int top, int width, int height, const char* caption)
-{
-    auto* button = new ScaleablePushButton(parent);
-    button->setGeometry(left, top, width, height);
-    button->setText(QLatin1String(caption));
-    return button;
-}
-
-scaleableBevelButton* designBevel(
-    QWidget* parent, int left, int top, int width, int height, const char* caption)
-{
-    auto* button = new scaleableBevelButton(parent);
-    button->setGeometry(left, top, width, height);
-    button->setText(QLatin1String(caption));
-    return button;
-}
-
-scaleableCanvas* designCanvas(QWidget* parent, int left, int top, int width, int height)
-{
-    auto* canvas = new scaleableCanvas(parent);
-    canvas->setGeometry(left, top, width, height);
-    return canvas;
-}
-
 void setBackColor(QWidget* button, const QColor& color)
 {
     QPalette colors = button->palette();
     colors.setColor(QPalette::Button, color);
     button->setPalette(colors);
-}
-
-void hideAndDisable(QWidget* control)
-{
-    control->setVisible(false);
-    control->setEnabled(false);
 }
 
 } // namespace
@@ -145,10 +95,11 @@ SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
 {
     resize(510, 400);
 
-    m_Reset = designButton(this, 366, 364, 61, 16, "Reset");
+    m_Reset = designButton(new ScaleablePushButton(this), QRect(366, 364, 61, 16), QStringLiteral("Reset"));
     hideAndDisable(m_Reset);
 
-    m_PushButton1 = designButton(this, 439, 357, 46, 24, "Begin Quick Check");
+    m_PushButton1 = designButton(
+        new ScaleablePushButton(this), QRect(439, 357, 46, 24), QStringLiteral("Begin Quick Check"));
     hideAndDisable(m_PushButton1);
 
     m_StatusLabel = new ScaleableLabel(this);
@@ -157,7 +108,8 @@ SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
     m_StatusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     hideAndDisable(m_StatusLabel);
 
-    m_FailButtonold = designButton(this, 260, 357, 94, 30, "No");
+    m_FailButtonold
+        = designButton(new ScaleablePushButton(this), QRect(260, 357, 94, 30), QStringLiteral("No"));
     hideAndDisable(m_FailButtonold);
 
     m_PagePanel1 = new scaleablePagePanel(this);
@@ -165,43 +117,52 @@ SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
     m_PagePanel1->setPageCount(5);
     m_PagePanel1->setValue(0);
 
-    m_ScaleableLabel3 = designText(this, 31, 40, 203, 82, largeGapText);
+    m_ScaleableLabel3
+        = designTopText(new ScaleableLabel(this), QRect(31, 40, 203, 82), QLatin1String(largeGapText));
     m_ScaleableLabel3->setHost(m_PagePanel1, noPage);
-    m_ScaleableLabel2 = designText(this, 31, 142, 223, 77, beginText);
+    m_ScaleableLabel2
+        = designTopText(new ScaleableLabel(this), QRect(31, 142, 223, 77), QLatin1String(beginText));
     m_ScaleableLabel2->setHost(m_PagePanel1, noPage);
 
-    m_Label2 = designText(this, 40, 40, 203, 206, instructions);
+    m_Label2 = designTopText(new ScaleableLabel(this), QRect(40, 40, 203, 206), QLatin1String(instructions));
     m_Label2->setHost(m_PagePanel1, 1);
-    m_SL1Picture1 = designCanvas(this, 254, 20, 236, 226);
+    m_SL1Picture1 = new scaleableCanvas(this);
+    m_SL1Picture1->setGeometry(254, 20, 236, 226);
     m_SL1Picture1->setHost(m_PagePanel1, 1);
 
-    m_Label1 = designText(this, 40, 40, 202, 206, introduction);
+    m_Label1 = designTopText(new ScaleableLabel(this), QRect(40, 40, 202, 206), QLatin1String(introduction));
     m_Label1->setHost(m_PagePanel1, 0);
 
     // Each picture of a position covers a hidden explanation of its own.
-    m_SL1Picture2 = designCanvas(this, 254, 20, 236, 226);
+    m_SL1Picture2 = new scaleableCanvas(this);
+    m_SL1Picture2->setGeometry(254, 20, 236, 226);
     m_SL1Picture2->setHost(m_PagePanel1, 2);
-    m_ScaleableLabel4 = designText(this, 274, 40, 203, 159, firstPositionText);
+    m_ScaleableLabel4
+        = designTopText(new ScaleableLabel(this), QRect(274, 40, 203, 159), QLatin1String(firstPositionText));
     m_ScaleableLabel4->setHost(m_PagePanel1, 2);
     hideAndDisable(m_ScaleableLabel4);
 
-    m_SL2Picture = designCanvas(this, 257, 20, 233, 226);
+    m_SL2Picture = new scaleableCanvas(this);
+    m_SL2Picture->setGeometry(257, 20, 233, 226);
     m_SL2Picture->setHost(m_PagePanel1, 3);
-    m_ScaleableLabel6 = designText(this, 267, 40, 203, 159, secondPositionText);
+    m_ScaleableLabel6 = designTopText(
+        new ScaleableLabel(this), QRect(267, 40, 203, 159), QLatin1String(secondPositionText));
     m_ScaleableLabel6->setHost(m_PagePanel1, 3);
     hideAndDisable(m_ScaleableLabel6);
 
-    m_SL3Picture = designCanvas(this, 257, 20, 233, 226);
+    m_SL3Picture = new scaleableCanvas(this);
+    m_SL3Picture->setGeometry(257, 20, 233, 226);
     m_SL3Picture->setHost(m_PagePanel1, 4);
-    m_ScaleableLabel5 = designText(this, 277, 40, 205, 159, thirdPositionText);
+    m_ScaleableLabel5
+        = designTopText(new ScaleableLabel(this), QRect(277, 40, 205, 159), QLatin1String(thirdPositionText));
     m_ScaleableLabel5->setHost(m_PagePanel1, 4);
     hideAndDisable(m_ScaleableLabel5);
 
     // Every question page lists all three questions at the same places: the
     // one the page asks bold, the other two greyed.
     const auto question = [&](int number, int pageIndex, bool asked) {
-        ScaleableLabel* label
-            = designText(this, 40, 40 + 70 * (number - 1), 193, 80, questionTexts[number - 1]);
+        ScaleableLabel* label = designTopText(new ScaleableLabel(this),
+            QRect(40, 40 + 70 * (number - 1), 193, 80), QLatin1String(questionTexts[number - 1]));
         label->setHost(m_PagePanel1, pageIndex);
         if (asked)
             setBold(label);
@@ -219,14 +180,17 @@ SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
     m_ScaleableLabel19 = question(3, 4, true);
     m_ScaleableLabel20 = question(1, 4, false);
 
-    m_BevelButton1 = designBevel(this, 20, 278, 120, 60, "Begin Quick Check");
+    m_BevelButton1 = designButton(
+        new scaleableBevelButton(this), QRect(20, 278, 120, 60), QStringLiteral("Begin Quick Check"));
     setBackColor(m_BevelButton1, checkButtonColor);
 
-    m_FailButton = designBevel(this, 152, 278, 84, 59, "No");
+    m_FailButton
+        = designButton(new scaleableBevelButton(this), QRect(152, 278, 84, 59), QStringLiteral("No"));
     setBackColor(m_FailButton, checkButtonColor);
     m_FailButton->setEnabled(false);
 
-    m_BevelButton2 = designBevel(this, 20, 350, 52, 48, "Restart");
+    m_BevelButton2
+        = designButton(new scaleableBevelButton(this), QRect(20, 350, 52, 48), QStringLiteral("Restart"));
 
     // Bound only now, in the order of their controls: building runs none.
     connect(m_Reset, &ScaleablePushButton::Action, this, &SimpleLevelCheck::Reset_Action);
@@ -266,22 +230,22 @@ void SimpleLevelCheck::FailButtonold_Action()
 
 void SimpleLevelCheck::SL1Picture1_Paint(QPainter& g)
 {
-    drawPicture(m_SL1Picture1, g, FirstPositionImage);
+    drawWholePicture(g, *m_SL1Picture1, FirstPositionImage);
 }
 
 void SimpleLevelCheck::SL1Picture2_Paint(QPainter& g)
 {
-    drawPicture(m_SL1Picture2, g, FirstPositionImage);
+    drawWholePicture(g, *m_SL1Picture2, FirstPositionImage);
 }
 
 void SimpleLevelCheck::SL2Picture_Paint(QPainter& g)
 {
-    drawPicture(m_SL2Picture, g, SecondPositionImage);
+    drawWholePicture(g, *m_SL2Picture, SecondPositionImage);
 }
 
 void SimpleLevelCheck::SL3Picture_Paint(QPainter& g)
 {
-    drawPicture(m_SL3Picture, g, ThirdPositionImage);
+    drawWholePicture(g, *m_SL3Picture, ThirdPositionImage);
 }
 
 void SimpleLevelCheck::BevelButton1_Action()
@@ -306,11 +270,4 @@ void SimpleLevelCheck::leaveForFullProcedure()
     Globals::UseQuicker = false;
     Globals::gStep = 5;
     Globals::gShowStep();
-}
-
-void SimpleLevelCheck::drawPicture(scaleableCanvas* canvas, QPainter& g, const char* fileName)
-{
-    // The whole picture, stretched to the canvas.
-    const QString name = QLatin1String(fileName);
-    drawPicturePart(g, *canvas, name, platform::picture(name).rect());
 }

@@ -68,7 +68,6 @@ public:
     void BevelButton2_Action();
 
 private:
-    void drawPicture(scaleableCanvas* canvas, QPainter& g, const char* fileName);
     void leaveForFullProcedure();
 
     ScaleablePushButton* m_Reset;

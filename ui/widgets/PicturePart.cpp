@@ -14,3 +14,8 @@ void drawPicturePart(QPainter& g, const QWidget& canvas, const QString& fileName
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawPixmap(QRectF(0, 0, canvas.width(), canvas.height()), picture, QRectF(source));
 }
+
+void drawWholePicture(QPainter& g, const QWidget& canvas, const QString& fileName)
+{
+    drawPicturePart(g, canvas, fileName, platform::picture(fileName).rect());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+class ScaleableLabel;
+
+// The design values the pages give their labels and buttons. Each helper
+// returns the control it was given, so that a page may create and design a
+// control in one statement.
+
+// A design text as a label shows it: a multi-line design text breaks its
+// lines with carriage returns, a label breaks at line feeds.
+QString shownText(const QString& designText);
+
+// A label at its place showing its design text as plain text; its colour,
+// alignment and wrapping stay as they are.
+ScaleableLabel* designLabel(ScaleableLabel* label, const QRect& place, const QString& designText);
+
+// The text most pages show: a black, plain-text designLabel; a multi-line
+// text wraps. Where `alignment` names no vertical side, a multi-line text
+// reads from its top line and a single line stands in the middle of its
+// height; where it names no horizontal side, the text is left-aligned.
+ScaleableLabel* designText(ScaleableLabel* label, const QRect& place, const QString& text,
+    bool multiLine = true, Qt::Alignment alignment = {});
+
+// A text read from its top left corner; a multi-line one wraps. Its text
+// format and colour stay as they are, so a disabled one greys as labels do.
+ScaleableLabel* designTopText(
+    ScaleableLabel* label, const QRect& place, const QString& text, bool multiLine = true);
+
+// A push or bevel button at its place with its caption, and its help tag
+// where it has one.
+template <class Button>
+Button* designButton(
+    Button* button, const QRect& place, const QString& caption, const QString& helpTag = QString())
+{
+    button->setGeometry(place);
+    button->setText(caption);
+    if (!helpTag.isEmpty())
+        button->setToolTip(helpTag);
+    return button;
+}
+
+// A leftover of an earlier layout: built, but neither shown nor usable.
+void hideAndDisable(QWidget* control);
