@@ -1,13 +1,9 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "pages/getstarted/ContainerControl32.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -50,45 +46,30 @@ private slots:
 private:
     // Ticks "Yes" and clicks Next until the USB connection page shows.
     void goToTheConnectionPage();
-    bool connectToSimulator();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void ConnectStepsTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 }
 
 void ConnectStepsTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void ConnectStepsTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
+    m_fixture.reset();
     m_window->UIStep1()->ReadManual()->setChecked(false);
-    Globals::resetLinkState();
-    Globals::resetShellState();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
+    MainWindowFixture::returnToTheFirstStep();
     if (ConnectionWindow* window = ConnectionWindow::ifOpen())
         window->close();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    m_recorder.reset();
 }
 
 void ConnectStepsTest::goToTheConnectionPage()
@@ -100,13 +81,6 @@ void ConnectStepsTest::goToTheConnectionPage()
     QVERIFY(m_window->UIStep3()->isVisible());
     QVERIFY(m_window->UIStep3()->ConnectLabelLinux()->isVisible());
     QVERIFY(m_window->NextButton()->isEnabled());
-}
-
-bool ConnectStepsTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
 }
 
 void ConnectStepsTest::yesOpensTheWayToTheLinuxDriverNote()
@@ -153,21 +127,21 @@ void ConnectStepsTest::automaticConnectionHoldsNextUntilThePrinterAnswers()
     QVERIFY(!window.NextButton()->isEnabled());
     QCOMPARE(window.AutoConnectionTimer()->mode(), Mode::Single);
     QCOMPARE(window.AutoConnectionTimer()->period(), 2500);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 
     bool nextEnabledAtTheMessage = true;
-    m_recorder->onMessage
+    m_fixture->recorder.onMessage
         = [&](const QString&) { nextEnabledAtTheMessage = window.NextButton()->isEnabled(); };
     QVERIFY(QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000));
 
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connected to Port: ttyUSB-sim !") });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Connected to Port: ttyUSB-sim !") });
     QVERIFY(!nextEnabledAtTheMessage);
     // The link writes "Tarvo connected"; the indicator's refresh right after
     // gives it its full stop.
     QCOMPARE(window.ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo connected."));
     QVERIFY(window.NextButton()->isEnabled());
     QCOMPARE(window.AutoConnectionTimer()->mode(), Mode::Off);
-    QVERIFY(m_recorder->modals.isEmpty());
+    QVERIFY(m_fixture->recorder.modals.isEmpty());
 
     QTest::mouseClick(window.NextButton(), Qt::LeftButton);
     QCOMPARE(Globals::gStep, 4);
@@ -175,8 +149,8 @@ void ConnectStepsTest::automaticConnectionHoldsNextUntilThePrinterAnswers()
 
 void ConnectStepsTest::automaticConnectionGivesUpASilentPrinter()
 {
-    m_sim->setStartOnOpen(false);
-    m_sim->setSilent(true);
+    m_fixture->sim.setStartOnOpen(false);
+    m_fixture->sim.setSilent(true);
     goToTheConnectionPage();
     MainWindow& window = *m_window;
 
@@ -185,11 +159,11 @@ void ConnectStepsTest::automaticConnectionGivesUpASilentPrinter()
     QVERIFY(window.Serial1()->isOpen());
 
     bool nextEnabledAtTheMessage = false;
-    m_recorder->onMessage
+    m_fixture->recorder.onMessage
         = [&](const QString&) { nextEnabledAtTheMessage = window.NextButton()->isEnabled(); };
     QVERIFY(window.AutoConnectionTimer()->fire());
 
-    QCOMPARE(m_recorder->messages, QStringList { scanOver });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { scanOver });
     QVERIFY(nextEnabledAtTheMessage);
     QVERIFY(window.NextButton()->isEnabled());
     QVERIFY(!window.Serial1()->isOpen());
@@ -201,17 +175,16 @@ void ConnectStepsTest::automaticConnectionGivesUpASilentPrinter()
 void ConnectStepsTest::automaticConnectionWhileConnectedOpensNothing()
 {
     goToTheConnectionPage();
-    QVERIFY(connectToSimulator());
-    m_recorder->clear();
-    m_sim->clearReceived();
+    QVERIFY(m_fixture->connectAndForget());
     MainWindow& window = *m_window;
     // Whatever state Next is in, the click leaves it so.
     window.NextButton()->setEnabled(false);
 
     QTest::mouseClick(window.UIStep3()->AutoConnectButton(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("It looks like we are already connected.") });
-    QVERIFY(m_recorder->modals.isEmpty());
+    QCOMPARE(m_fixture->recorder.messages,
+        QStringList { QStringLiteral("It looks like we are already connected.") });
+    QVERIFY(m_fixture->recorder.modals.isEmpty());
     QVERIFY(!ConnectionWindow::ifOpen());
     QVERIFY(!window.NextButton()->isEnabled());
     QCOMPARE(window.AutoConnectionTimer()->mode(), Mode::Off);
@@ -225,7 +198,7 @@ void ConnectStepsTest::manualConnectionClosedWithoutAnAttemptLeavesNextDisabled(
     MainWindow& window = *m_window;
     bool nextEnabledInTheWindow = true;
     bool connectionWindowShown = false;
-    m_recorder->onModal = [&](QWidget* shown) {
+    m_fixture->recorder.onModal = [&](QWidget* shown) {
         nextEnabledInTheWindow = window.NextButton()->isEnabled();
         connectionWindowShown = qobject_cast<ConnectionWindow*>(shown) != nullptr;
         shown->close();
@@ -233,24 +206,23 @@ void ConnectStepsTest::manualConnectionClosedWithoutAnAttemptLeavesNextDisabled(
 
     QTest::mouseClick(window.UIStep3()->ConnectionButton(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->modals.size(), 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
     QVERIFY(connectionWindowShown);
     QVERIFY(!nextEnabledInTheWindow);
     QVERIFY(!window.NextButton()->isEnabled());
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     QVERIFY(!window.Serial1()->isOpen());
 }
 
 void ConnectStepsTest::manualConnectionWhileConnectedDoesNothing()
 {
     goToTheConnectionPage();
-    QVERIFY(connectToSimulator());
-    m_recorder->clear();
+    QVERIFY(m_fixture->connectAndForget());
 
     QTest::mouseClick(m_window->UIStep3()->ConnectionButton(), Qt::LeftButton);
 
-    QVERIFY(m_recorder->modals.isEmpty());
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.modals.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     QVERIFY(m_window->NextButton()->isEnabled());
     QVERIFY(Globals::flagCommPortReady());
 }

@@ -1,7 +1,5 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
@@ -10,8 +8,6 @@
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
@@ -44,11 +40,8 @@ private slots:
     void setStartingHeightHandsOverToTheStepDriver();
 
 private:
-    bool connectToSimulator();
-
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 namespace {
@@ -86,41 +79,20 @@ void FeelerPagesTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void FeelerPagesTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void FeelerPagesTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     m_window->MainTabs()->setValue(0);
-    m_recorder.reset();
-    Globals::resetShellState();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-}
-
-bool FeelerPagesTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 void FeelerPagesTest::pairsStartAsDesigned_data()
@@ -205,7 +177,7 @@ void FeelerPagesTest::taperGaugeShowsTheOtherPageOfEachPair()
 
 void FeelerPagesTest::setStartingHeightHandsOverToTheStepDriver()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connect());
     ContainerControl7Feeler* page = m_window->UIStep7();
     m_window->PagePanel1()->setValue(22);
     QVERIFY(page->isVisible());
@@ -217,13 +189,13 @@ void FeelerPagesTest::setStartingHeightHandsOverToTheStepDriver()
     QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), 45));
     QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), 45));
     QTRY_COMPARE(Globals::ZPosition(), 0.25);
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     Globals::gStep = 3;
 
     QTest::mouseClick(page->ZEndstopButton(), Qt::LeftButton);
 
-    QTRY_COMPARE(m_sim->received(), QByteArray("M206 Z-0.25\nM500\nG28 Z\n"));
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connected!") });
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M206 Z-0.25\nM500\nG28 Z\n"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Connected!") });
     // Step 4 with the quick check: its page, and Next closed again.
     QCOMPARE(Globals::gStep, 4);
     QCOMPARE(m_window->PagePanel1()->value(), 9);

@@ -1,13 +1,10 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl10.h"
 #include "pages/getstarted/ContainerControl9.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -59,7 +56,6 @@ private slots:
     void loadFilamentIsRefusedWhilePrinting();
 
 private:
-    bool connectToSimulator();
     // One tick of the poll timer, which polls the temperatures only, and the
     // printer's report handled.
     bool pollTemperatures();
@@ -71,53 +67,32 @@ private:
 
     MainWindow* m_window = nullptr;
     ContainerControl9* m_page = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void HeatingStepsTest::initTestCase()
 {
     m_window = &MainWindow::instance();
     m_page = m_window->UIStep9();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 }
 
 void HeatingStepsTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void HeatingStepsTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     // Nothing resets the heating page within a run; the next test starts on
     // the page as the window built it.
     Globals::setBedSet(0);
     Globals::setT0Set(0);
     m_page->HeatExtruderButton()->setEnabled(false);
     m_page->HeatPlatformButton()->setDefault(true);
-    Globals::resetShellState();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-    m_recorder.reset();
-}
-
-bool HeatingStepsTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 bool HeatingStepsTest::pollTemperatures()
@@ -128,10 +103,10 @@ bool HeatingStepsTest::pollTemperatures()
             [](const QString& entry) { return entry.contains(QLatin1String("Received: ok T:")); });
     };
     const auto before = reports();
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     if (!link.MonitorTimer().fire())
         return false;
-    if (!QTest::qWaitFor([&] { return m_sim->received() == "M105\n"; }, 2000))
+    if (!QTest::qWaitFor([&] { return m_fixture->sim.received() == "M105\n"; }, 2000))
         return false;
     // The report handled, and its "ok" has switched polling on again.
     return QTest::qWaitFor([&] { return reports() > before && link.MonitorTimer().isRunning(); }, 2000);
@@ -139,18 +114,17 @@ bool HeatingStepsTest::pollTemperatures()
 
 bool HeatingStepsTest::arriveAtHeating()
 {
-    if (!connectToSimulator() || !m_window->NextButton()->isEnabled())
+    if (!m_fixture->connect() || !m_window->NextButton()->isEnabled())
         return false;
     Globals::MonitorPosition = false;
     // The first tick only sets the polling period.
-    if (!PrinterLink::instance().MonitorTimer().fire() || !m_sim->received().isEmpty())
+    if (!PrinterLink::instance().MonitorTimer().fire() || !m_fixture->sim.received().isEmpty())
         return false;
 
     Globals::gStep = 6;
     Globals::gShowStep();
 
-    m_recorder->clear();
-    m_sim->clearReceived();
+    m_fixture->forget();
     return m_window->PagePanel1()->value() == 7 && m_page->isVisible()
         && !m_window->NextButton()->isEnabled();
 }
@@ -159,7 +133,7 @@ bool HeatingStepsTest::heatBoth()
 {
     QTest::mouseClick(m_page->HeatPlatformButton(), Qt::LeftButton);
     QTest::mouseClick(m_page->HeatExtruderButton(), Qt::LeftButton);
-    return awaitReceived(*m_sim, "M140 S70\nM104 T0 S220\n");
+    return awaitReceived(m_fixture->sim, "M140 S70\nM104 T0 S220\n");
 }
 
 void HeatingStepsTest::heatPlatformThenExtruder()
@@ -171,20 +145,20 @@ void HeatingStepsTest::heatPlatformThenExtruder()
 
     QTest::mouseClick(m_page->HeatPlatformButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*m_sim, "M140 S70\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M140 S70\n"));
     QVERIFY(m_page->HeatExtruderButton()->isEnabled());
     QVERIFY(m_page->HeatExtruderButton()->isDefault());
     QVERIFY(!m_page->HeatPlatformButton()->isDefault());
     QVERIFY(!m_window->NextButton()->isEnabled());
-    QCOMPARE(m_sim->bedTarget(), 70.0);
+    QCOMPARE(m_fixture->sim.bedTarget(), 70.0);
 
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     QTest::mouseClick(m_page->HeatExtruderButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M104 T0 S220\n"));
     QVERIFY(!m_window->NextButton()->isEnabled());
-    QCOMPARE(m_sim->hotendTarget(), 220.0);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QCOMPARE(m_fixture->sim.hotendTarget(), 220.0);
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     // The captions wait for the printer's report.
     QCOMPARE(m_page->HeatPlatformButton()->text(), platformOff);
     QCOMPARE(m_page->HeatExtruderButton()->text(), extruderOff);
@@ -197,16 +171,16 @@ void HeatingStepsTest::returnPressesThePlatformThenTheExtruderButton()
     QVERIFY(arriveAtHeating());
 
     QTest::keyClick(m_page->Label9(), Qt::Key_Return);
-    QVERIFY(awaitReceived(*m_sim, "M140 S70\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M140 S70\n"));
     QVERIFY(m_page->HeatExtruderButton()->isEnabled());
 
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     QTest::keyClick(m_page->Label9(), Qt::Key_Return);
-    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M104 T0 S220\n"));
 
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     QTest::keyClick(m_page->Label9(), Qt::Key_Return);
-    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M104 T0 S220\n"));
     QCOMPARE(Globals::gStep, 6);
     QVERIFY(!m_window->NextButton()->isEnabled());
 }
@@ -215,8 +189,8 @@ void HeatingStepsTest::reportTurnsTheCaptionsOnAndFillsTheWidgets()
 {
     QVERIFY(arriveAtHeating());
     QVERIFY(heatBoth());
-    m_sim->setSecondExtruder(true);
-    m_sim->setTemperatures(150, 220, 70, 70);
+    m_fixture->sim.setSecondExtruder(true);
+    m_fixture->sim.setTemperatures(150, 220, 70, 70);
 
     QVERIFY(pollTemperatures());
 
@@ -240,7 +214,7 @@ void HeatingStepsTest::reportTurnsTheCaptionsOnAndFillsTheWidgets()
     QCOMPARE(m_page->ExtruderTemperatureContainer1()->ExtruderTemp()->text(),
         QStringLiteral("Extruder Temperature °C"));
     QCOMPARE(m_page->ExtruderTemperatureContainer1()->ExtruderTempBar()->value(), 0);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 }
 
 // The captions follow the printer's targets, whoever set them.
@@ -248,17 +222,17 @@ void HeatingStepsTest::reportedTargetOfZeroTurnsTheCaptionBackOff()
 {
     QVERIFY(arriveAtHeating());
     QVERIFY(heatBoth());
-    m_sim->setTemperatures(60, 220, 40, 70);
+    m_fixture->sim.setTemperatures(60, 220, 40, 70);
     QVERIFY(pollTemperatures());
     QCOMPARE(m_page->HeatPlatformButton()->text(), platformOn);
 
-    m_sim->setTemperatures(60, 220, 40, 0);
+    m_fixture->sim.setTemperatures(60, 220, 40, 0);
     QVERIFY(pollTemperatures());
     QCOMPARE(m_page->HeatPlatformButton()->text(), platformOff);
     QCOMPARE(m_page->HeatExtruderButton()->text(), extruderOn);
 
     // A platform target set elsewhere shows "(On)" all the same.
-    m_sim->setTemperatures(60, 0, 40, 110);
+    m_fixture->sim.setTemperatures(60, 0, 40, 110);
     QVERIFY(pollTemperatures());
     QCOMPARE(m_page->HeatPlatformButton()->text(), platformOn);
     QCOMPARE(m_page->HeatExtruderButton()->text(), extruderOff);
@@ -278,12 +252,12 @@ void HeatingStepsTest::extruderOpensTheWayAboveFourFifthsOfItsTarget()
     QFETCH(bool, opens);
     QVERIFY(arriveAtHeating());
     QVERIFY(heatBoth());
-    m_sim->setTemperatures(120, 220, 70, 70);
+    m_fixture->sim.setTemperatures(120, 220, 70, 70);
     QVERIFY(pollTemperatures());
     QCOMPARE(Globals::T0Set(), 220);
     QVERIFY(!m_window->NextButton()->isEnabled());
 
-    m_sim->setTemperatures(hotend, 220, 70, 70);
+    m_fixture->sim.setTemperatures(hotend, 220, 70, 70);
     QVERIFY(pollTemperatures());
 
     QCOMPARE(m_window->NextButton()->isEnabled(), opens);
@@ -295,13 +269,13 @@ void HeatingStepsTest::extruderOpensTheWayAboveFourFifthsOfItsTarget()
 void HeatingStepsTest::firstReportOfANewTargetIsJudgedByTheOldOne()
 {
     QVERIFY(arriveAtHeating());
-    m_sim->setTemperatures(200, 0, 70, 70);
+    m_fixture->sim.setTemperatures(200, 0, 70, 70);
     QVERIFY(pollTemperatures());
     QCOMPARE(Globals::T0Set(), 0);
     QCOMPARE(Globals::T0Current(), 200);
     QVERIFY(!m_window->NextButton()->isEnabled());
 
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     QVERIFY(heatBoth());
     QVERIFY(pollTemperatures());
     QCOMPARE(Globals::T0Set(), 220);
@@ -313,10 +287,10 @@ void HeatingStepsTest::firstReportOfANewTargetIsJudgedByTheOldOne()
 
     // Clicking the extruder's button again holds Next back once more, until
     // the next report.
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     QTest::mouseClick(m_page->HeatExtruderButton(), Qt::LeftButton);
     QVERIFY(!m_window->NextButton()->isEnabled());
-    QVERIFY(awaitReceived(*m_sim, "M104 T0 S220\n"));
+    QVERIFY(awaitReceived(m_fixture->sim, "M104 T0 S220\n"));
     QVERIFY(pollTemperatures());
     QVERIFY(m_window->NextButton()->isEnabled());
 }
@@ -327,7 +301,7 @@ void HeatingStepsTest::pageKeepsItsStateWhenTheFlowComesBack()
 {
     QVERIFY(arriveAtHeating());
     QVERIFY(heatBoth());
-    m_sim->setTemperatures(200, 220, 70, 70);
+    m_fixture->sim.setTemperatures(200, 220, 70, 70);
     QVERIFY(pollTemperatures());
     QVERIFY(pollTemperatures());
     QVERIFY(m_window->NextButton()->isEnabled());
@@ -361,9 +335,9 @@ void HeatingStepsTest::loadFilamentExtrudesFiftyMillimetresPerClick()
 
     QTest::mouseClick(page->BevelButton1(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*m_sim, "G91\nG1 F250 E50\nG90\nM114\n"));
-    QTRY_COMPARE(m_sim->position('E'), 50.0);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(awaitReceived(m_fixture->sim, "G91\nG1 F250 E50\nG90\nM114\n"));
+    QTRY_COMPARE(m_fixture->sim.position('E'), 50.0);
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     QVERIFY(m_window->NextButton()->isEnabled());
 }
 
@@ -376,9 +350,9 @@ void HeatingStepsTest::loadFilamentIsRefusedWhilePrinting()
 
     QTest::mouseClick(m_window->UIStep10()->BevelButton1(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Can't do this while printing!") });
-    QVERIFY(onlyMarkerArrives(*m_sim));
-    QCOMPARE(m_sim->position('E'), 0.0);
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Can't do this while printing!") });
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
+    QCOMPARE(m_fixture->sim.position('E'), 0.0);
 }
 
 QTEST_MAIN(HeatingStepsTest)

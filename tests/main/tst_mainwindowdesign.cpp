@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
 #include "support/PlatformRecorder.h"
@@ -456,18 +457,14 @@ void MainWindowDesignTest::closingTheWindowQuits()
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     bool handled = true;
     // Closed from inside the application's event loop, which only a quit
-    // ends; the second timer ends a loop that nothing quit.
+    // ends.
     QTimer::singleShot(0, &window, [&] {
         if (byMenu)
             handled = window._CloseWindow_Action();
         else
             window.close();
     });
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    connect(&stopper, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    stopper.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(runUntilQuit());
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!window.isVisible());
     if (byMenu)

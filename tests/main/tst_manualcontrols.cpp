@@ -1,16 +1,13 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
 #include "pages/print/PrintContainer2.h"
-#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
-#include "support/PlatformRecorder.h"
 #include "support/RecordingView.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -188,29 +185,22 @@ private slots:
     void closedWindowsWidgetsLeaveTheRefresh();
 
 private:
-    bool connectToSimulator();
     void showAdvancedTab();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void ManualControlsTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 }
 
 void ManualControlsTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void ManualControlsTest::cleanup()
@@ -218,15 +208,9 @@ void ManualControlsTest::cleanup()
     PrinterLink::instance().setView(&m_window->linkView());
     Shell::install(&m_window->shell());
     Globals::flagPrinting = false;
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
+    m_fixture.reset();
     if (CommWindow* terminal = CommWindow::ifOpen())
         delete terminal;
-    m_sim.reset();
-    m_recorder.reset();
-    Globals::resetLinkState();
     Globals::resetShellState();
     // The design values back for the next case.
     m_window->MainTabs()->setValue(0);
@@ -242,21 +226,10 @@ void ManualControlsTest::cleanup()
     QTRY_COMPARE(m_window->Width(), 720);
 }
 
-bool ManualControlsTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    const bool connected = QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        // The banner's last line has been handled too.
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
-    m_sim->clearReceived();
-    m_recorder->clear();
-    return connected;
-}
-
 void ManualControlsTest::showAdvancedTab()
 {
     m_window->MainTabs()->setValue(2);
-    m_recorder->clear();
+    m_fixture->recorder.clear();
 }
 
 void ManualControlsTest::controlsSendTheirLines_data()
@@ -295,16 +268,16 @@ void ManualControlsTest::controlsSendTheirLines()
 {
     QFETCH(Action, action);
     QFETCH(QByteArray, sent);
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     action(*m_window);
-    QTRY_COMPARE(m_sim->received(), sent);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QTRY_COMPARE(m_fixture->sim.received(), sent);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void ManualControlsTest::choosingAStepSendsNothingAndLastsUntilTheNextChoice()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     chooseStep(3)(*m_window);
     QCOMPARE(Globals::gMoveIncrement, 20.0);
@@ -312,7 +285,7 @@ void ManualControlsTest::choosingAStepSendsNothingAndLastsUntilTheNextChoice()
     moveUp(*m_window);
     chooseStep(0)(*m_window);
     moveDown(*m_window);
-    QTRY_COMPARE(m_sim->received(),
+    QTRY_COMPARE(m_fixture->sim.received(),
         QByteArray("G91\nG1 F3000 X-20\nG90\nM114\n"
                    "G91\nG1 F2000 Z-20\nG90\nM114\n"
                    "G91\nG1 F2000 Z0.1\nG90\nM114\n"));
@@ -322,7 +295,7 @@ void ManualControlsTest::choosingAStepSendsNothingAndLastsUntilTheNextChoice()
 
 void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     Globals::loggingLevel = 5;
     TimeoutProbeView probe;
@@ -336,7 +309,7 @@ void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
             QStringLiteral("Sent: M114\n while armed: 120000") }));
     QCOMPARE(PrinterLink::instance().TimeoutTimer().mode(), platform::Timer::Mode::Single);
     QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
-    QTRY_COMPARE(m_sim->received(), QByteArray("G28 X\nM114\n"));
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("G28 X\nM114\n"));
 }
 
 void ManualControlsTest::refusedWhenNotConnected_data()
@@ -358,10 +331,10 @@ void ManualControlsTest::refusedWhenNotConnected()
     QFETCH(int, messages);
     showAdvancedTab();
     action(*m_window);
-    QCOMPARE(m_recorder->messages, QStringList(messages, QStringLiteral("Not Connected!")));
+    QCOMPARE(m_fixture->recorder.messages, QStringList(messages, QStringLiteral("Not Connected!")));
     QVERIFY(!PrinterLink::instance().Serial1().isOpen());
     QVERIFY(!PrinterLink::instance().TimeoutTimer().isRunning());
-    QCOMPARE(m_sim->received(), QByteArray());
+    QCOMPARE(m_fixture->sim.received(), QByteArray());
 }
 
 void ManualControlsTest::refusedMovesWhilePrinting_data()
@@ -383,19 +356,19 @@ void ManualControlsTest::refusedMovesWhilePrinting()
     QFETCH(Action, action);
     QFETCH(QStringList, messages);
     QFETCH(QByteArray, sent);
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     Globals::flagPrinting = true;
     QStringList sentAtMessage;
-    m_recorder->onMessage = [&](const QString&) { sentAtMessage = sentEntries(); };
+    m_fixture->recorder.onMessage = [&](const QString&) { sentAtMessage = sentEntries(); };
     action(*m_window);
-    QCOMPARE(m_recorder->messages, messages);
+    QCOMPARE(m_fixture->recorder.messages, messages);
     // The refusal comes first; the position query only after it.
     QCOMPARE(sentAtMessage.filter(QStringLiteral("Sent: M114")), QStringList());
     // A marker behind the handler's lines: everything before it is theirs.
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
-    QTRY_VERIFY(m_sim->received().endsWith("M105\n"));
-    QCOMPARE(m_sim->received(), sent + "M105\n");
+    QTRY_VERIFY(m_fixture->sim.received().endsWith("M105\n"));
+    QCOMPARE(m_fixture->sim.received(), sent + "M105\n");
 }
 
 void ManualControlsTest::hiddenSetPointsSendEveryChange_data()
@@ -413,13 +386,13 @@ void ManualControlsTest::hiddenSetPointsSendEveryChange()
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(QByteArray, sent);
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     // Nothing shows these boxes, so the text is set as typing would set it;
     // their handlers answer all the same, at every change.
     scaleableComboBox* boxes[] = { m_window->T0SetPoint(), m_window->T1SetPoint(), m_window->BedSetPoint() };
     for (int length = 1; length <= typed.size(); ++length)
         boxes[box]->setEditText(typed.left(length));
-    QTRY_COMPARE(m_sim->received(), sent);
+    QTRY_COMPARE(m_fixture->sim.received(), sent);
 }
 
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow_data()
@@ -448,27 +421,27 @@ void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
     QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
     QVERIFY(!m_window->NextButton()->isEnabled());
     QVERIFY(Globals::gHasClickedYes);
-    QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
 }
 
 void ManualControlsTest::gCodeOpensOneTerminalWithoutWaiting()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     QCOMPARE(CommWindow::ifOpen(), nullptr);
     QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
     CommWindow* terminal = CommWindow::ifOpen();
     QVERIFY(terminal);
     QVERIFY(terminal->isVisible());
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
     QVERIFY(!terminal->isModal());
 
     // A second click brings the same window forward.
     QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
     QCOMPARE(CommWindow::ifOpen(), terminal);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
-    QTRY_COMPARE(m_sim->received(), QByteArray("M105\n"));
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
 
     QPointer<CommWindow> closing = terminal;
     terminal->close();
@@ -528,8 +501,8 @@ void ManualControlsTest::axisPicturesFollowTheirCanvases()
 
 void ManualControlsTest::temperatureReportReachesEveryWidget()
 {
-    QVERIFY(connectToSimulator());
-    m_sim->sendLine(QStringLiteral("ok T:215.0 /220.0 B:60.0 /70.0 T0:215.0 /220.0 @:0 B@:0"));
+    QVERIFY(m_fixture->connectAndForget());
+    m_fixture->sim.sendLine(QStringLiteral("ok T:215.0 /220.0 B:60.0 /70.0 T0:215.0 /220.0 @:0 B@:0"));
     ExtruderTemperatureDisplay* heating = m_window->UIStep9()->ExtruderTemperatureDisplay1();
     QTRY_COMPARE(heating->ExtruderTemp()->text(), QStringLiteral("Extruder Temperature: 215 °C"));
     for (ExtruderTemperatureDisplay* display :
@@ -546,7 +519,7 @@ void ManualControlsTest::temperatureReportReachesEveryWidget()
         QStringLiteral("Extruder: 215 / 220 °C"));
 
     // The heater switched off: the bar is drawn as an empty one.
-    m_sim->sendLine(QStringLiteral("ok T:24.0 /0.0 B:23.0 /0.0 T0:24.0 /0.0 @:0 B@:0"));
+    m_fixture->sim.sendLine(QStringLiteral("ok T:24.0 /0.0 B:23.0 /0.0 T0:24.0 /0.0 @:0 B@:0"));
     QTRY_COMPARE(heating->ExtruderTempBar()->maximum(), 0);
     QCOMPARE(heating->ExtruderTempBar()->value(), 24);
     QCOMPARE(heating->ExtruderTargetTemp()->text(), QStringLiteral("0 °C"));
@@ -561,7 +534,7 @@ void ManualControlsTest::temperatureReportReachesEveryWidget()
 
 void ManualControlsTest::setPointRowIsSentOnlyBySet()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     ExtruderTemperatureControl* panel = m_window->ExtruderTemperatureControl1();
     QTest::keyClicks(panel->ExtSetPoint(), QStringLiteral("1"));
@@ -572,7 +545,7 @@ void ManualControlsTest::setPointRowIsSentOnlyBySet()
     QCOMPARE(panel->ExtSetPoint()->currentText(), QStringLiteral("220"));
     QTest::mouseClick(panel->ExtSetButton(), Qt::LeftButton);
     QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
-    QTRY_COMPARE(m_sim->received(), QByteArray("M104 S220\n"));
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M104 S220\n"));
 }
 
 void ManualControlsTest::closedWindowsWidgetsLeaveTheRefresh()

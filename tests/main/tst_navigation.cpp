@@ -1,17 +1,13 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/print/PrintContainer1.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
 #include "procedures/quickcheck/FourCorner2Feeler.h"
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -69,64 +65,41 @@ private slots:
     void closeWindowQuitsWithOtherWindowsOpen();
 
 private:
-    bool connectToSimulator();
     // Sends a command of its own and waits for it: whatever the printer got
     // before it was sent ahead of it.
     bool sendMarker();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void NavigationTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void NavigationTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void NavigationTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     m_window->MainTabs()->setValue(0);
     m_window->UIStep1()->ReadManual()->setChecked(false);
-    m_recorder.reset();
-    Globals::resetShellState();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-}
-
-bool NavigationTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 bool NavigationTest::sendMarker()
 {
-    const QByteArray before = m_sim->received();
+    const QByteArray before = m_fixture->sim.received();
     if (!Globals::serialWrite(QStringLiteral("M105\n"), 45))
         return false;
-    return QTest::qWaitFor([&] { return m_sim->received() == before + "M105\n"; }, 2000);
+    return QTest::qWaitFor([&] { return m_fixture->sim.received() == before + "M105\n"; }, 2000);
 }
 
 void NavigationTest::printTabListsTheCardWhileConnected_data()
@@ -139,10 +112,8 @@ void NavigationTest::printTabListsTheCardWhileConnected_data()
 void NavigationTest::printTabListsTheCardWhileConnected()
 {
     QFETCH(bool, byClick);
-    m_sim->setSdFiles({ { QStringLiteral("TEST.GCO"), 1234 }, { QStringLiteral("CUBE.GCO"), 99 } });
-    QVERIFY(connectToSimulator());
-    m_sim->clearReceived();
-    m_recorder->clear();
+    m_fixture->sim.setSdFiles({ { QStringLiteral("TEST.GCO"), 1234 }, { QStringLiteral("CUBE.GCO"), 99 } });
+    QVERIFY(m_fixture->connectAndForget());
 
     if (byClick)
         clickTab(m_window->MainTabs(), 1);
@@ -156,16 +127,14 @@ void NavigationTest::printTabListsTheCardWhileConnected()
     QCOMPARE(files->count(), 2);
     QCOMPARE(files->item(0)->text(), QStringLiteral("TEST.GCO"));
     QCOMPARE(files->item(1)->text(), QStringLiteral("CUBE.GCO"));
-    QCOMPARE(m_sim->received(), QByteArray("M20\n"));
-    QCOMPARE(m_recorder->modals.size(), 0);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->sim.received(), QByteArray("M20\n"));
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void NavigationTest::advancedAndGetStartedTabsSendNothing()
 {
-    QVERIFY(connectToSimulator());
-    m_sim->clearReceived();
-    m_recorder->clear();
+    QVERIFY(m_fixture->connectAndForget());
 
     clickTab(m_window->MainTabs(), 2);
     QCOMPARE(m_window->MainTabs()->value(), 2);
@@ -173,9 +142,9 @@ void NavigationTest::advancedAndGetStartedTabsSendNothing()
     QCOMPARE(m_window->MainTabs()->value(), 0);
 
     QVERIFY(sendMarker());
-    QCOMPARE(m_sim->received(), QByteArray("M105\n"));
-    QCOMPARE(m_recorder->modals.size(), 0);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void NavigationTest::tabsWhileNotConnectedAskForTheConnection_data()
@@ -191,25 +160,25 @@ void NavigationTest::tabsWhileNotConnectedAskForTheConnection()
     // The user connects in the modal window; still nothing is sent for the
     // tab change that asked for it.
     bool connectionWindowShown = false;
-    m_recorder->onModal = [&](QWidget* shown) {
+    m_fixture->recorder.onModal = [&](QWidget* shown) {
         connectionWindowShown = qobject_cast<ConnectionWindow*>(shown) != nullptr;
-        QVERIFY(connectToSimulator());
+        QVERIFY(m_fixture->connect());
     };
 
     clickTab(m_window->MainTabs(), tab);
 
-    QCOMPARE(m_recorder->modals.size(), 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
     QVERIFY(connectionWindowShown);
     QVERIFY(Globals::flagCommPortReady());
     QCOMPARE(m_window->MainTabs()->value(), tab);
-    QCOMPARE(m_recorder->messages, QStringList({ QStringLiteral("Connected!") }));
+    QCOMPARE(m_fixture->recorder.messages, QStringList({ QStringLiteral("Connected!") }));
     QVERIFY(sendMarker());
-    QCOMPARE(m_sim->received(), QByteArray("M105\n"));
+    QCOMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
 
     // Back to Get Started asks for nothing.
-    m_recorder->onModal = {};
+    m_fixture->recorder.onModal = {};
     clickTab(m_window->MainTabs(), 0);
-    QCOMPARE(m_recorder->modals.size(), 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
 }
 
 void NavigationTest::stepLabelsIgnorePressesBeforeYes_data()
@@ -231,7 +200,7 @@ void NavigationTest::stepLabelsIgnorePressesBeforeYes()
     QCOMPARE(m_window->PagePanel1()->value(), 0);
     QCOMPARE(m_window->MainTabs()->value(), 0);
     QVERIFY(!m_window->BackButton()->isDesignVisible());
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
 }
 
 void NavigationTest::stepLabelsLeadOnAfterYes_data()
@@ -263,7 +232,7 @@ void NavigationTest::stepLabelsLeadOnAfterYes()
     QCOMPARE(Globals::gStep, step);
     QCOMPARE(m_window->PagePanel1()->value(), page);
     QCOMPARE(m_window->MainTabs()->value(), tab);
-    QCOMPARE(m_recorder->modals.size(), tab == 1 ? 1 : 0);
+    QCOMPARE(m_fixture->recorder.modals.size(), tab == 1 ? 1 : 0);
     if (tab == 0)
         QCOMPARE(stepLabel->textColor(), QColor(0, 0, 0));
 }
@@ -285,7 +254,7 @@ void NavigationTest::linksOpenTheirAddresses()
 
     QTest::mouseClick(label, Qt::LeftButton);
 
-    QCOMPARE(m_recorder->openedUrls, QList<QUrl>({ address }));
+    QCOMPARE(m_fixture->recorder.openedUrls, QList<QUrl>({ address }));
     QCOMPARE(m_window->MainTabs()->value(), 0);
     QCOMPARE(Globals::gStep, 1);
 }
@@ -343,13 +312,9 @@ void NavigationTest::closeWindowQuitsWithOtherWindowsOpen()
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     // Chosen from inside the application's event loop, which only a quit
-    // ends; the second timer ends a loop that nothing quit.
+    // ends.
     QTimer::singleShot(0, &window, [&] { QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier); });
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    connect(&stopper, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    stopper.start(5000);
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(runUntilQuit());
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!window.isVisible());
     // The other window went with it.

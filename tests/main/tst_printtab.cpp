@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/print/PrintContainer1.h"
@@ -6,11 +7,7 @@
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
 #include "pages/print/PrintState.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -72,7 +69,6 @@ private slots:
     void reachingThePrintTabPutsAwayTheFullControls();
 
 private:
-    bool connectToSimulator();
     // Whatever the printer got since the last check, once a marker of its
     // own has arrived behind it.
     QByteArray receivedUpToMarker();
@@ -82,70 +78,45 @@ private:
     void showFinishedPage();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void PrintTabTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void PrintTabTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    m_sim->setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
+    m_fixture->sim.setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
 }
 
 void PrintTabTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     m_window->PrintUI1()->setVisible(true);
     m_window->PrintUI2()->setVisible(false);
     m_window->PrintContainer1()->setVisible(false);
     m_window->PrintUI1()->PrintUISimple()->LoadedYesCheck()->setChecked(false);
     m_window->PrintUI1()->FullControlsCheckbox()->setChecked(false);
     m_window->MainTabs()->setValue(0);
-    m_recorder.reset();
-    Globals::resetShellState();
     Globals::resetPrintState();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-}
-
-bool PrintTabTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    const bool connected = QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
-    m_sim->clearReceived();
-    m_recorder->clear();
-    return connected;
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 QByteArray PrintTabTest::receivedUpToMarker()
 {
     SerialPort& port = PrinterLink::instance().Serial1();
     if (!port.write("M400\n") || !port.waitUntilSent()
-        || !QTest::qWaitFor([&] { return m_sim->received().endsWith("M400\n"); }, 2000))
+        || !QTest::qWaitFor([&] { return m_fixture->sim.received().endsWith("M400\n"); }, 2000))
         return "no marker";
     QTest::qWait(30);
-    QByteArray received = m_sim->received();
+    QByteArray received = m_fixture->sim.received();
     received.chop(5);
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     return received;
 }
 
@@ -153,18 +124,18 @@ bool PrintTabTest::pollUntil(const QByteArray& query)
 {
     platform::Timer& poll = PrinterLink::instance().MonitorTimer();
     for (int tick = 0; tick < 4; ++tick) {
-        m_sim->clearReceived();
+        m_fixture->sim.clearReceived();
         const bool sends = Globals::lastUpdateSent != 0;
         if (!QTest::qWaitFor([&] { return poll.isRunning(); }, 2000) || !poll.fire())
             return false;
         if (!sends)
             continue;
-        if (!QTest::qWaitFor([&] { return m_sim->received().endsWith('\n'); }, 2000)
+        if (!QTest::qWaitFor([&] { return m_fixture->sim.received().endsWith('\n'); }, 2000)
             || !QTest::qWaitFor([&] { return poll.isRunning(); }, 2000))
             return false;
         QTest::qWait(30);
-        const bool found = m_sim->received() == query + '\n';
-        m_sim->clearReceived();
+        const bool found = m_fixture->sim.received() == query + '\n';
+        m_fixture->sim.clearReceived();
         if (found)
             return true;
     }
@@ -181,14 +152,14 @@ void PrintTabTest::showFinishedPage()
     // While connected the Print tab lists the card as it comes up.
     if (Globals::flagCommPortReady())
         QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));
-    m_recorder->clear();
+    m_fixture->recorder.clear();
     QVERIFY(m_window->PrintContainer1()->isVisible());
 }
 
 void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
 {
-    m_sim->setTemperatures(200, 220, 70, 70);
-    QVERIFY(connectToSimulator());
+    m_fixture->sim.setTemperatures(200, 220, 70, 70);
+    QVERIFY(m_fixture->connectAndForget());
     PrintContainer1* chooser = m_window->PrintUI1();
     PrintContainer2* progress = m_window->PrintUI2();
 
@@ -220,16 +191,16 @@ void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
     QVERIFY(Globals::flagPrinting);
     QVERIFY(pollUntil("M27"));
 
-    m_sim->sendLine(QStringLiteral("SD printing byte 400/1000"));
+    m_fixture->sim.sendLine(QStringLiteral("SD printing byte 400/1000"));
     QTRY_COMPARE(progress->PrintingBar()->value(), 40);
     QVERIFY(progress->PrintingBar()->isEnabled());
     QVERIFY(progress->PrintingStatus()->isEnabled());
-    m_sim->sendLine(QStringLiteral("SD printing byte 899/1000"));
+    m_fixture->sim.sendLine(QStringLiteral("SD printing byte 899/1000"));
     QTRY_COMPARE(progress->PrintingBar()->value(), 90);
     QVERIFY(Globals::flagPrinting);
     QVERIFY(progress->isVisible());
 
-    m_sim->sendLine(QStringLiteral("SD printing byte 900/1000"));
+    m_fixture->sim.sendLine(QStringLiteral("SD printing byte 900/1000"));
     QTRY_VERIFY(m_window->PrintContainer1()->isVisible());
     QCOMPARE(m_window->MainTabs()->value(), 1);
     QVERIFY(!chooser->isVisible());
@@ -237,12 +208,12 @@ void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QStringLiteral("a.gco"));
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void PrintTabTest::doneLeadsToTheAdvancedTab()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     showFinishedPage();
     Globals::gStep = 7;
 
@@ -250,7 +221,7 @@ void PrintTabTest::doneLeadsToTheAdvancedTab()
     QCOMPARE(m_window->MainTabs()->value(), 2);
     QCOMPARE(receivedUpToMarker(), QByteArray());
     QCOMPARE(Globals::gStep, 7);
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
 
     // The Print tab holds the file chooser for the next visit.
     clickTab(m_window->MainTabs(), 1);
@@ -263,12 +234,12 @@ void PrintTabTest::doneWhileNotConnectedAsksForTheConnection()
 {
     showFinishedPage();
     QTest::mouseClick(m_window->PrintContainer1()->PrintDoneButton(), Qt::LeftButton);
-    QCOMPARE(m_recorder->modals.size(), 1);
-    QVERIFY(qobject_cast<ConnectionWindow*>(m_recorder->modals.first().data()));
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
+    QVERIFY(qobject_cast<ConnectionWindow*>(m_fixture->recorder.modals.first().data()));
     QCOMPARE(m_window->MainTabs()->value(), 2);
     QVERIFY(!m_window->PrintContainer1()->isDesignVisible());
     QVERIFY(m_window->PrintUI1()->isDesignVisible());
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating_data()
@@ -282,7 +253,7 @@ void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating_data()
 void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating()
 {
     QFETCH(QString, control);
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     m_window->NextButton()->setEnabled(true);
     if (control == QLatin1String("LoadedNo")) {
         clickTab(m_window->MainTabs(), 1);
@@ -303,8 +274,8 @@ void PrintTabTest::finishedPageAndFilamentNoLeadBackToHeating()
     QVERIFY(!m_window->PrintUI2()->isDesignVisible());
     QVERIFY(!m_window->PrintContainer1()->isDesignVisible());
     QVERIFY(!m_window->PrintUI1()->PrintButton()->isEnabled());
-    QCOMPARE(m_recorder->modals.size(), 0);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls_data()
@@ -317,7 +288,7 @@ void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls_data()
 void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls()
 {
     QFETCH(bool, filamentLoaded);
-    QVERIFY(connectToSimulator());
+    QVERIFY(m_fixture->connectAndForget());
     PrintContainer1* chooser = m_window->PrintUI1();
     chooser->PrintUISimple()->LoadedYesCheck()->setChecked(filamentLoaded);
     chooser->FullControlsCheckbox()->setChecked(true);

@@ -1,15 +1,11 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "procedures/onescreen/OneScreenIntro.h"
 #include "procedures/quickcheck/SLProcess.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -59,15 +55,13 @@ private slots:
     void clickWhilePrintingIsRefusedOnce();
 
 private:
-    bool connectToSimulator();
     // Clicks the check's main button; true when the printer got exactly the
     // lines of that click.
     bool click(int number);
 
     MainWindow* m_window = nullptr;
     SimpleLevelCheck* m_check = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void QuickCheckWindowTest::initTestCase()
@@ -75,22 +69,14 @@ void QuickCheckWindowTest::initTestCase()
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
     m_check = m_window->SimpleLevelCheck1();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void QuickCheckWindowTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
-    QVERIFY(connectToSimulator());
-    m_recorder->clear();
-    m_sim->clearReceived();
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
+    QVERIFY(m_fixture->connectAndForget());
 
     // The user arrives at the levelling step.
     m_window->MainTabs()->setValue(0);
@@ -103,36 +89,22 @@ void QuickCheckWindowTest::init()
 
 void QuickCheckWindowTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     // The check back at its start, then the flow back at its first step.
     Globals::SLProcessReset();
-    Globals::resetShellState();
     m_window->MainTabs()->setValue(0);
-    m_recorder.reset();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-}
-
-bool QuickCheckWindowTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 bool QuickCheckWindowTest::click(int number)
 {
     QTest::mouseClick(m_check->BevelButton1(), Qt::LeftButton);
     const QByteArray& expected = clickLines[number - 1];
-    const bool exact = expected.isEmpty() ? onlyMarkerArrives(*m_sim) : awaitReceived(*m_sim, expected);
+    const bool exact
+        = expected.isEmpty() ? onlyMarkerArrives(m_fixture->sim) : awaitReceived(m_fixture->sim, expected);
     if (!exact)
-        qWarning("click %d: printer got \"%s\"", number, m_sim->received().constData());
-    m_sim->clearReceived();
+        qWarning("click %d: printer got \"%s\"", number, m_fixture->sim.received().constData());
+    m_fixture->sim.clearReceived();
     return exact;
 }
 
@@ -173,7 +145,7 @@ void QuickCheckWindowTest::passingTheCheckMovesOnToHeating()
     QVERIFY(!m_check->BevelButton1()->isEnabled());
     QCOMPARE(m_check->BevelButton1()->text(), QStringLiteral("Check Complete"));
     QCOMPARE(Globals::SLStep, 5);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 
     // Back on the levelling step the completed check shows as it was left.
     QTest::mouseClick(m_window->BackButton(), Qt::LeftButton);
@@ -190,8 +162,8 @@ void QuickCheckWindowTest::noHandsOverToTheOneScreenProcedure()
 
     QTest::mouseClick(m_check->FailButton(), Qt::LeftButton);
 
-    QVERIFY(onlyMarkerArrives(*m_sim));
-    m_sim->clearReceived();
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
+    m_fixture->sim.clearReceived();
     QCOMPARE(Globals::gStep, 5);
     QCOMPARE(m_window->PagePanel1()->value(), oneScreenPage);
     QVERIFY(m_window->OneScreen1()->isVisible());
@@ -219,8 +191,8 @@ void QuickCheckWindowTest::noHandsOverToTheOneScreenProcedure()
     QCOMPARE(m_check->PagePanel1()->value(), 2);
     QCOMPARE(m_check->BevelButton1()->text(), QStringLiteral("Yes"));
     QVERIFY(!m_check->isVisible());
-    QCOMPARE(m_recorder->messages, QStringList());
-    QVERIFY(onlyMarkerArrives(*m_sim));
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
 }
 
 void QuickCheckWindowTest::restartReturnsToTheStartOfTheCheck_data()
@@ -255,8 +227,8 @@ void QuickCheckWindowTest::restartReturnsToTheStartOfTheCheck()
     QCOMPARE(Globals::SLStep, 0);
     QVERIFY(Globals::UseQuicker);
     // The printer stays where it is.
-    QVERIFY(onlyMarkerArrives(*m_sim));
-    m_sim->clearReceived();
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
+    m_fixture->sim.clearReceived();
 
     // The check runs again from its start.
     QVERIFY(click(1));
@@ -272,8 +244,8 @@ void QuickCheckWindowTest::clickWhilePrintingIsRefusedOnce()
 
     QTest::mouseClick(m_check->BevelButton1(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Can't do this while printing!") });
-    QVERIFY(onlyMarkerArrives(*m_sim));
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Can't do this while printing!") });
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
     QCOMPARE(Globals::SLStep, 2);
     QCOMPARE(m_check->PagePanel1()->value(), 2);
     QCOMPARE(Globals::gStep, 4);

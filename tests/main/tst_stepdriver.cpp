@@ -1,14 +1,10 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "pages/getstarted/ContainerControl32.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -64,7 +60,6 @@ private slots:
     void backFromHeatingLeavesNextEnabled();
 
 private:
-    bool connectToSimulator();
     // The Get Started tab on a step, Next as given, and the file chooser left
     // on its full controls for the driver to undo.
     void prepareHandOver(int step, bool nextEnabled);
@@ -73,49 +68,27 @@ private:
     void checkFirstPrintView(int page, const QList<QColor>& colours, bool nextEnabled);
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void StepDriverTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void StepDriverTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void StepDriverTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    Globals::resetLinkState();
-    Globals::resetShellState();
+    m_fixture.reset();
     m_window->MainTabs()->setValue(0);
-    m_recorder.reset();
-    Globals::gShowStep();
-    m_window->NextButton()->setEnabled(false);
-}
-
-bool StepDriverTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
+    MainWindowFixture::returnToTheFirstStep();
 }
 
 void StepDriverTest::innerPanelsHoldOnePagePerPlatform()
@@ -193,7 +166,7 @@ void StepDriverTest::everyStepShowsItsPage()
         QCOMPARE(Globals::gStep, step);
         QCOMPARE(window.MainTabs()->value(), 0);
     }
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
 }
 
 void StepDriverTest::prepareHandOver(int step, bool nextEnabled)
@@ -231,11 +204,10 @@ void StepDriverTest::checkFirstPrintView(int page, const QList<QColor>& colours,
 
 void StepDriverTest::nextOnTheLastStepHandsOverToThePrintTab()
 {
-    m_sim->setSdFiles({ { QStringLiteral("CUBE.GCO"), 4321 } });
-    QVERIFY(connectToSimulator());
+    m_fixture->sim.setSdFiles({ { QStringLiteral("CUBE.GCO"), 4321 } });
+    QVERIFY(m_fixture->connect());
     prepareHandOver(7, true);
-    m_sim->clearReceived();
-    m_recorder->clear();
+    m_fixture->forget();
 
     QTest::mouseClick(m_window->NextButton(), Qt::LeftButton);
 
@@ -247,9 +219,9 @@ void StepDriverTest::nextOnTheLastStepHandsOverToThePrintTab()
     QTRY_VERIFY(Globals::SDFilesPresent);
     QCOMPARE(files->count(), 1);
     QCOMPARE(files->item(0)->text(), QStringLiteral("CUBE.GCO"));
-    QCOMPARE(m_sim->received(), QByteArray("M20\n"));
-    QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->modals.size(), 0);
+    QCOMPARE(m_fixture->sim.received(), QByteArray("M20\n"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+    QCOMPARE(m_fixture->recorder.modals.size(), 0);
 
     // Back on the Get Started tab, Back leads to step 6 and Next hands over
     // once more.
@@ -267,19 +239,19 @@ void StepDriverTest::lastStepWhileNotConnectedAsksForTheConnection()
     // Called with the last step from another step than 7, the driver leaves
     // that step's page and labels as they are.
     prepareHandOver(3, false);
-    m_recorder->clear();
+    m_fixture->recorder.clear();
     Globals::resetLinkState();
 
     Globals::gStep = Globals::gNumberOfSteps;
     Globals::gShowStep();
 
     checkFirstPrintView(4, { grey, black, grey, grey, grey }, false);
-    QCOMPARE(m_recorder->modals.size(), 1);
-    QVERIFY(qobject_cast<ConnectionWindow*>(m_recorder->modals.first().data()));
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
+    QVERIFY(qobject_cast<ConnectionWindow*>(m_fixture->recorder.modals.first().data()));
     // Nothing was even tried: no refusal shown, nothing logged.
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
     QCOMPARE(Globals::logArray, QStringList());
-    QVERIFY(!m_sim->isPortOpen());
+    QVERIFY(!m_fixture->sim.isPortOpen());
 }
 
 void StepDriverTest::backFromHeatingLeavesNextEnabled_data()

@@ -1,13 +1,10 @@
+#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableComboBox.h"
@@ -44,58 +41,37 @@ private slots:
     void silentPrinterDisconnects();
 
 private:
-    bool connectToSimulator();
     bool pollOnce(const QByteArray& query);
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void WindowLinkTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 }
 
 void WindowLinkTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void WindowLinkTest::cleanup()
 {
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    m_recorder.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     Globals::resetShellState();
-}
-
-bool WindowLinkTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        // The banner's last line has been handled too.
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
 }
 
 // One tick of the poll timer that sends `query`, answered by the printer.
 bool WindowLinkTest::pollOnce(const QByteArray& query)
 {
-    m_sim->clearReceived();
+    m_fixture->sim.clearReceived();
     if (!PrinterLink::instance().MonitorTimer().fire())
         return false;
-    if (!QTest::qWaitFor([&] { return m_sim->received() == query + '\n'; }, 2000))
+    if (!QTest::qWaitFor([&] { return m_fixture->sim.received() == query + '\n'; }, 2000))
         return false;
     // The printer's "ok" switches polling on again.
     return QTest::qWaitFor([] { return PrinterLink::instance().MonitorTimer().isRunning(); }, 2000);
@@ -104,8 +80,8 @@ bool WindowLinkTest::pollOnce(const QByteArray& query)
 void WindowLinkTest::connectingShowsTheConnectedState()
 {
     QVERIFY(!m_window->NextButton()->isEnabled());
-    QVERIFY(connectToSimulator());
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connected!") });
+    QVERIFY(m_fixture->connect());
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Connected!") });
     // The indicator's refresh after the label write gives the full stop.
     QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo connected."));
     QVERIFY(m_window->NextButton()->isEnabled());
@@ -115,8 +91,8 @@ void WindowLinkTest::connectingShowsTheConnectedState()
 
 void WindowLinkTest::pollingFillsTemperaturesAndPositions()
 {
-    m_sim->setTemperatures(181, 220, 60, 70);
-    QVERIFY(connectToSimulator());
+    m_fixture->sim.setTemperatures(181, 220, 60, 70);
+    QVERIFY(m_fixture->connect());
     PrinterLink::instance().MonitorTimer().fire(); // the first tick only sets 650 ms
     QCOMPARE(PrinterLink::instance().MonitorTimer().period(), 650);
     QVERIFY(pollOnce("M114"));
@@ -162,8 +138,8 @@ void WindowLinkTest::setButtonsSendTheTargetsAsTyped()
     QFETCH(bool, bed);
     QFETCH(QString, typed);
     QFETCH(QByteArray, sent);
-    QVERIFY(connectToSimulator());
-    m_sim->clearReceived();
+    QVERIFY(m_fixture->connect());
+    m_fixture->sim.clearReceived();
     m_window->MainTabs()->setValue(2);
     scaleableComboBox* box = bed ? m_window->BedTemperatureControl1()->BedSetPoint()
                                  : m_window->ExtruderTemperatureControl1()->ExtSetPoint();
@@ -171,14 +147,14 @@ void WindowLinkTest::setButtonsSendTheTargetsAsTyped()
                                    : m_window->ExtruderTemperatureControl1()->ExtSetButton();
     box->setEditText(typed);
     QTest::mouseClick(set, Qt::LeftButton);
-    QTRY_COMPARE(m_sim->received(), sent);
+    QTRY_COMPARE(m_fixture->sim.received(), sent);
     m_window->MainTabs()->setValue(0);
 }
 
 void WindowLinkTest::listingFillsTheFileList()
 {
-    m_sim->setSdFiles({ { QStringLiteral("TEST.GCO"), 1234 }, { QStringLiteral("CUBE.GCO"), 99 } });
-    QVERIFY(connectToSimulator());
+    m_fixture->sim.setSdFiles({ { QStringLiteral("TEST.GCO"), 1234 }, { QStringLiteral("CUBE.GCO"), 99 } });
+    QVERIFY(m_fixture->connect());
     QVERIFY(Globals::serialWrite(QStringLiteral("M20\n"), 45));
     QTRY_VERIFY(Globals::SDFilesPresent);
     QListWidget* list = m_window->PrintUI1()->SDFileList();
@@ -189,12 +165,12 @@ void WindowLinkTest::listingFillsTheFileList()
 
 void WindowLinkTest::silentPrinterDisconnects()
 {
-    QVERIFY(connectToSimulator());
-    m_sim->setSilent(true);
+    QVERIFY(m_fixture->connect());
+    m_fixture->sim.setSilent(true);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
     QVERIFY(PrinterLink::instance().TimeoutTimer().fire());
-    QCOMPARE(m_recorder->messages.last(), QStringLiteral("Connection Failed - Timeout!"));
+    QCOMPARE(m_fixture->recorder.messages.last(), QStringLiteral("Connection Failed - Timeout!"));
     QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(),
         QStringLiteral("Tarvo not yet connected."));
     QVERIFY(!PrinterLink::instance().Serial1().isOpen());
