@@ -1,8 +1,8 @@
-#include "getstarted/PictureCheck.h"
 #include "pages/getstarted/ContainerControl32.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -480,24 +480,23 @@ void TestConnectionPage::picturesShowTheirPartStretched()
     QFETCH(QSize, canvasSize);
     QCOMPARE(ContainerControl32::USB1Image, QStringLiteral("USB1Image.jpg"));
     QCOMPARE(ContainerControl32::USB2Image, QStringLiteral("USB2Image.jpg"));
-    picturecheck::PictureOverride usb1(QStringLiteral("USB1Image.jpg"), QPixmap());
-    picturecheck::PictureOverride usb2(QStringLiteral("USB2Image.jpg"), QPixmap());
+    picturecheck::PictureOverride none(
+        { QStringLiteral("USB1Image.jpg"), QStringLiteral("USB2Image.jpg") }, QPixmap());
     picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
     QWidget* widget = canvas == "USB1Canvas" ? static_cast<QWidget*>(host->page->USB1Canvas())
                                              : static_cast<QWidget*>(host->page->USB2Canvas());
     QCOMPARE(widget->size(), QSize(225, 110));
-    widget->resize(canvasSize);
 
-    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*widget));
+    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestConnectionPage::missingPicturesDrawNothing()
 {
-    picturecheck::PictureOverride usb1(QStringLiteral("USB1Image.jpg"), QPixmap());
-    picturecheck::PictureOverride usb2(QStringLiteral("USB2Image.jpg"), QPixmap());
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->USB1Canvas())));
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->USB2Canvas())));
+    picturecheck::PictureOverride none(
+        { QStringLiteral("USB1Image.jpg"), QStringLiteral("USB2Image.jpg") }, QPixmap());
+    QVERIFY(picturecheck::paintsNothing(*host->page->USB1Canvas()));
+    QVERIFY(picturecheck::paintsNothing(*host->page->USB2Canvas()));
 }
 
 QTEST_MAIN(TestConnectionPage)

@@ -1,6 +1,6 @@
-#include "getstarted/PictureCheck.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "support/PlatformRecorder.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
@@ -219,29 +219,28 @@ void TestDriverPage::picturesShowTheirPartStretched()
     QCOMPARE(ContainerControl31::PowerImage, QStringLiteral("PowerImage.jpg"));
     QCOMPARE(ContainerControl31::SDImage, QStringLiteral("SDImage.jpg"));
     // Another picture under the other name shows a mix-up of the two.
-    picturecheck::PictureOverride power(QStringLiteral("PowerImage.jpg"), QPixmap());
-    picturecheck::PictureOverride sd(QStringLiteral("SDImage.jpg"), QPixmap());
+    picturecheck::PictureOverride none(
+        { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
     picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
     RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QWidget* widget = control(*host.page, canvas);
     QCOMPARE(widget->size(), QSize(225, 110));
-    widget->resize(canvasSize);
 
-    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*widget));
+    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestDriverPage::missingPicturesDrawNothing()
 {
-    picturecheck::PictureOverride power(QStringLiteral("PowerImage.jpg"), QPixmap());
-    picturecheck::PictureOverride sd(QStringLiteral("SDImage.jpg"), QPixmap());
+    picturecheck::PictureOverride none(
+        { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
     RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host.page->PowerCanvas())));
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host.page->SDCanvas())));
+    QVERIFY(picturecheck::paintsNothing(*host.page->PowerCanvas()));
+    QVERIFY(picturecheck::paintsNothing(*host.page->SDCanvas()));
 }
 
 QTEST_MAIN(TestDriverPage)

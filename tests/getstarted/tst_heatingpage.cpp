@@ -1,13 +1,12 @@
-#include "getstarted/PictureCheck.h"
 #include "pages/getstarted/ContainerControl9.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageControls.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
-#include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureDisplay.h"
 #include "ui/widgets/ExtruderTemperatureContainer.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
@@ -23,7 +22,7 @@ const QString platformOff = QStringLiteral("Heat Build Platform to 70 °C (Off)"
 const QString extruderOff = QStringLiteral("Heat Extruder to 220 °C (Off)");
 
 // The page's controls by name, in the order the page creates them.
-QList<QPair<QString, QWidget*>> controlsOf(ContainerControl9& page)
+PageControls controlsOf(ContainerControl9& page)
 {
     return {
         { "HeatPlatformButton", page.HeatPlatformButton() },
@@ -76,42 +75,31 @@ private slots:
 private:
     bool connectFirst();
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<ContainerControl9>> host;
-    std::unique_ptr<SimulatedPrinter> sim;
 };
 
 void TestHeatingPage::init()
 {
-    Globals::resetShellState();
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
     host = std::make_unique<PageHost<ContainerControl9>>();
     QVERIFY(host->open());
-    f->recorder.onMessage = [this](const QString& text) { shell->calls.append("message " + text); };
+    f->recorder.onMessage = [this](const QString& text) { f->shell.calls.append("message " + text); };
 }
 
 void TestHeatingPage::cleanup()
 {
     host.reset();
     f.reset();
-    sim.reset();
-    shell.reset();
-    Globals::resetShellState();
 }
 
 bool TestHeatingPage::connectFirst()
 {
-    sim = std::make_unique<SimulatedPrinter>();
-    if (!connectTo(*sim))
+    if (!f->connect())
         return false;
-    f->recorder.clear();
-    f->view.calls.clear();
-    shell->calls.clear();
+    f->shell.calls.clear();
     // Next is enabled on arrival by Back, and by the connection itself.
-    shell->nextEnabled = true;
-    sim->clearReceived();
+    f->shell.nextEnabled = true;
     return true;
 }
 
@@ -168,11 +156,7 @@ void TestHeatingPage::controlsStandAsDesigned()
     QFETCH(bool, multiLine);
     QFETCH(int, align);
     ContainerControl9& page = *host->page;
-    QWidget* widget = nullptr;
-    for (const auto& [controlName, control] : controlsOf(page)) {
-        if (controlName == name)
-            widget = control;
-    }
+    QWidget* widget = controlNamed(controlsOf(page), name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
     QCOMPARE(widget->geometry(), geometry);
@@ -199,15 +183,7 @@ void TestHeatingPage::controlsStandAsDesigned()
 void TestHeatingPage::controlsStandInCreationOrder()
 {
     ContainerControl9& page = *host->page;
-    QList<QWidget*> expected;
-    for (const auto& control : controlsOf(page))
-        expected.append(control.second);
-    QList<QWidget*> children;
-    for (QObject* child : page.children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child))
-            children.append(widget);
-    }
-    QCOMPARE(children, expected);
+    QCOMPARE(childWidgets(page), widgetsOf(controlsOf(page)));
     const QPoint overlap(255, 340);
     QVERIFY(page.BedTemperatureDisplay1()->geometry().contains(overlap));
     QVERIFY(page.ExtruderTemperatureDisplay1()->geometry().contains(overlap));
@@ -246,7 +222,7 @@ void TestHeatingPage::textsAreTheDesignTexts()
 void TestHeatingPage::buildingTouchesNothing()
 {
     ContainerControl9& page = *host->page;
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(f->view.calls.isEmpty());
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(page.HeatPlatformButton()->isDefault());
@@ -261,7 +237,7 @@ void TestHeatingPage::heatPlatformSendsTheTargetAndHandsTheTurnToTheExtruder()
 
     QTest::mouseClick(page.HeatPlatformButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, "M140 S70\n"));
+    QVERIFY(awaitReceived(f->sim, "M140 S70\n"));
     QVERIFY(page.HeatExtruderButton()->isEnabled());
     QVERIFY(page.HeatExtruderButton()->isDefault());
     QVERIFY(!page.HeatPlatformButton()->isDefault());
@@ -269,17 +245,17 @@ void TestHeatingPage::heatPlatformSendsTheTargetAndHandsTheTurnToTheExtruder()
     // The captions wait for the printer's report of the new target.
     QCOMPARE(page.HeatPlatformButton()->text(), platformOff);
     QCOMPARE(page.HeatExtruderButton()->text(), extruderOff);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(f->recorder.messages.isEmpty());
 
     // Once more: the same line again, and nothing else changes.
-    sim->clearReceived();
+    f->sim.clearReceived();
     QTest::mouseClick(page.HeatPlatformButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, "M140 S70\n"));
+    QVERIFY(awaitReceived(f->sim, "M140 S70\n"));
     QVERIFY(page.HeatExtruderButton()->isEnabled());
     QVERIFY(page.HeatExtruderButton()->isDefault());
     QVERIFY(!page.HeatPlatformButton()->isDefault());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestHeatingPage::heatExtruderSendsTheTargetAndHoldsNextBack()
@@ -287,25 +263,25 @@ void TestHeatingPage::heatExtruderSendsTheTargetAndHoldsNextBack()
     QVERIFY(connectFirst());
     ContainerControl9& page = *host->page;
     QTest::mouseClick(page.HeatPlatformButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, "M140 S70\n"));
-    sim->clearReceived();
+    QVERIFY(awaitReceived(f->sim, "M140 S70\n"));
+    f->sim.clearReceived();
 
     QTest::mouseClick(page.HeatExtruderButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, "M104 T0 S220\n"));
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(awaitReceived(f->sim, "M104 T0 S220\n"));
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(page.HeatExtruderButton()->isEnabled());
     QCOMPARE(page.HeatExtruderButton()->text(), extruderOff);
 
     // Every further click sends the target again and holds Next back again,
     // even after the extruder has opened the way.
-    shell->nextEnabled = true;
-    sim->clearReceived();
+    f->shell.nextEnabled = true;
+    f->sim.clearReceived();
     QTest::mouseClick(page.HeatExtruderButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, "M104 T0 S220\n"));
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "setNextEnabled false" }));
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(awaitReceived(f->sim, "M104 T0 S220\n"));
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "setNextEnabled false" }));
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(f->recorder.messages.isEmpty());
 }
 
@@ -328,14 +304,14 @@ void TestHeatingPage::refusedWhileNotConnectedButTheButtonsMoveOn()
     QFETCH(QStringList, calls);
     QFETCH(QString, logged);
     ContainerControl9& page = *host->page;
-    shell->nextEnabled = true;
+    f->shell.nextEnabled = true;
     QVERIFY(!Globals::flagCommPortReady());
     if (!platform)
         page.HeatExtruderButton()->setEnabled(true);
 
     QTest::mouseClick(platform ? page.HeatPlatformButton() : page.HeatExtruderButton(), Qt::LeftButton);
 
-    QCOMPARE(shell->calls, calls);
+    QCOMPARE(f->shell.calls, calls);
     QCOMPARE(f->recorder.messages, QStringList { "Not Connected!" });
     QCOMPARE(sentEntries(), QStringList { logEntry(logged) });
     QVERIFY(page.HeatExtruderButton()->isEnabled());
@@ -343,7 +319,7 @@ void TestHeatingPage::refusedWhileNotConnectedButTheButtonsMoveOn()
     QCOMPARE(page.HeatPlatformButton()->isDefault(), !platform);
     QCOMPARE(page.HeatPlatformButton()->text(), platformOff);
     QCOMPARE(page.HeatExtruderButton()->text(), extruderOff);
-    QCOMPARE(shell->nextEnabled, platform);
+    QCOMPARE(f->shell.nextEnabled, platform);
 }
 
 // Neither line holds a move or homing, which alone are held back while the
@@ -357,9 +333,9 @@ void TestHeatingPage::heatingIsSentWhilePrinting()
     QTest::mouseClick(page.HeatPlatformButton(), Qt::LeftButton);
     QTest::mouseClick(page.HeatExtruderButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, "M140 S70\nM104 T0 S220\n"));
+    QVERIFY(awaitReceived(f->sim, "M140 S70\nM104 T0 S220\n"));
     QVERIFY(f->recorder.messages.isEmpty());
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
 }
 
 void TestHeatingPage::iconsShowTheirPartStretched_data()
@@ -382,17 +358,16 @@ void TestHeatingPage::iconsShowTheirPartStretched()
     QWidget* canvas = platformIcon ? static_cast<QWidget*>(host->page->Canvas1())
                                    : static_cast<QWidget*>(host->page->scaleableCanvas1());
     QCOMPARE(canvas->size(), QSize(40, 40));
-    canvas->resize(canvasSize);
 
-    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestHeatingPage::missingIconDrawsNothing()
 {
     picturecheck::PictureOverride icon(QStringLiteral("hbp_etch_testing_coloring.png"), QPixmap());
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->Canvas1())));
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->scaleableCanvas1())));
+    QVERIFY(picturecheck::paintsNothing(*host->page->Canvas1()));
+    QVERIFY(picturecheck::paintsNothing(*host->page->scaleableCanvas1()));
 }
 
 QTEST_MAIN(TestHeatingPage)

@@ -1,14 +1,13 @@
-#include "getstarted/PictureCheck.h"
 #include "pages/getstarted/ContainerControl10.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageControls.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleableCanvas.h"
-#include "ui/shell/ShellState.h"
 
 #include <QTest>
 #include <functional>
@@ -19,7 +18,7 @@ namespace {
 const QByteArray extrude50("G91\nG1 F250 E50\nG90\nM114\n");
 
 // The page's controls by name, in the order the page creates them.
-QList<QPair<QString, QWidget*>> controlsOf(ContainerControl10& page)
+PageControls controlsOf(ContainerControl10& page)
 {
     return {
         { "ExtrudeButton", page.ExtrudeButton() },
@@ -73,17 +72,13 @@ private slots:
 private:
     bool connectFirst();
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<ContainerControl10>> host;
-    std::unique_ptr<SimulatedPrinter> sim;
 };
 
 void TestLoadFilamentPage::init()
 {
-    Globals::resetShellState();
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
     host = std::make_unique<PageHost<ContainerControl10>>();
     QVERIFY(host->open());
 }
@@ -92,19 +87,13 @@ void TestLoadFilamentPage::cleanup()
 {
     host.reset();
     f.reset();
-    sim.reset();
-    shell.reset();
-    Globals::resetShellState();
 }
 
 bool TestLoadFilamentPage::connectFirst()
 {
-    sim = std::make_unique<SimulatedPrinter>();
-    if (!connectTo(*sim))
+    if (!f->connect())
         return false;
-    f->recorder.clear();
-    shell->calls.clear();
-    sim->clearReceived();
+    f->shell.calls.clear();
     return true;
 }
 
@@ -148,11 +137,7 @@ void TestLoadFilamentPage::controlsStandAsDesigned()
     QFETCH(bool, opaque);
     QFETCH(int, align);
     ContainerControl10& page = *host->page;
-    QWidget* widget = nullptr;
-    for (const auto& [controlName, control] : controlsOf(page)) {
-        if (controlName == name)
-            widget = control;
-    }
+    QWidget* widget = controlNamed(controlsOf(page), name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
     QCOMPARE(widget->geometry(), geometry);
@@ -176,15 +161,7 @@ void TestLoadFilamentPage::controlsStandAsDesigned()
 void TestLoadFilamentPage::controlsStandInCreationOrder()
 {
     ContainerControl10& page = *host->page;
-    QList<QWidget*> expected;
-    for (const auto& control : controlsOf(page))
-        expected.append(control.second);
-    QList<QWidget*> children;
-    for (QObject* child : page.children()) {
-        if (auto* widget = qobject_cast<QWidget*>(child))
-            children.append(widget);
-    }
-    QCOMPARE(children, expected);
+    QCOMPARE(childWidgets(page), widgetsOf(controlsOf(page)));
 }
 
 void TestLoadFilamentPage::textsAreTheDesignTexts()
@@ -258,12 +235,12 @@ void TestLoadFilamentPage::eachClickSendsOneRelativeExtrusion()
 
     click(*host->page);
 
-    QVERIFY(awaitReceived(*sim, sent));
+    QVERIFY(awaitReceived(f->sim, sent));
     QVERIFY(f->recorder.messages.isEmpty());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     // The simulated extruder took the filament in.
     const double fed = sent.contains("E25") ? 25 : 50;
-    QTRY_COMPARE(sim->position('E'), fed);
+    QTRY_COMPARE(f->sim.position('E'), fed);
 }
 
 void TestLoadFilamentPage::clicksDoNotWaitForTheReplies()
@@ -271,9 +248,9 @@ void TestLoadFilamentPage::clicksDoNotWaitForTheReplies()
     QVERIFY(connectFirst());
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, extrude50 + extrude50 + extrude50));
-    QTRY_COMPARE(sim->position('E'), 150.0);
-    QCOMPARE(shell->calls, QStringList());
+    QVERIFY(awaitReceived(f->sim, extrude50 + extrude50 + extrude50));
+    QTRY_COMPARE(f->sim.position('E'), 150.0);
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestLoadFilamentPage::extrusionIsRefused_data()
@@ -297,9 +274,9 @@ void TestLoadFilamentPage::extrusionIsRefused()
 
     QCOMPARE(f->recorder.messages, QStringList { message });
     QVERIFY(sentEntries().isEmpty());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     if (connected)
-        QVERIFY(onlyMarkerArrives(*sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 // The change-filament window holds a page of its own beside the Get Started
@@ -313,7 +290,7 @@ void TestLoadFilamentPage::twoPagesStandApart()
 
     QTest::mouseClick(other->BevelButton1(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, extrude50));
+    QVERIFY(awaitReceived(f->sim, extrude50));
     for (ContainerControl10* page : { host->page, other }) {
         QVERIFY(page->BevelButton1()->isEnabled());
         QCOMPARE(page->BevelButton1()->text(), QStringLiteral("EXTRUDE 50 mm"));
@@ -339,24 +316,23 @@ void TestLoadFilamentPage::picturesShowTheirPartStretched()
     QCOMPARE(ContainerControl10::Filament1Image, QStringLiteral("Filament1Image.jpg"));
     QCOMPARE(ContainerControl10::Filament2Image, QStringLiteral("Filament2Image.jpg"));
     const QString picture = first ? ContainerControl10::Filament1Image : ContainerControl10::Filament2Image;
-    picturecheck::PictureOverride one(ContainerControl10::Filament1Image, QPixmap());
-    picturecheck::PictureOverride two(ContainerControl10::Filament2Image, QPixmap());
+    picturecheck::PictureOverride none(
+        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
     picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 112)));
     QWidget* canvas = first ? static_cast<QWidget*>(host->page->Filament1Canvas())
                             : static_cast<QWidget*>(host->page->Filament2Canvas());
     QCOMPARE(canvas->size(), QSize(225, 56));
-    canvas->resize(canvasSize);
 
-    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestLoadFilamentPage::missingPicturesDrawNothing()
 {
-    picturecheck::PictureOverride one(ContainerControl10::Filament1Image, QPixmap());
-    picturecheck::PictureOverride two(ContainerControl10::Filament2Image, QPixmap());
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->Filament1Canvas())));
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host->page->Filament2Canvas())));
+    picturecheck::PictureOverride none(
+        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
+    QVERIFY(picturecheck::paintsNothing(*host->page->Filament1Canvas()));
+    QVERIFY(picturecheck::paintsNothing(*host->page->Filament2Canvas()));
 }
 
 QTEST_MAIN(TestLoadFilamentPage)

@@ -1,6 +1,6 @@
-#include "getstarted/PictureCheck.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -213,9 +213,8 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
     QVERIFY(host.open());
     scaleableCanvas* canvas = host.page->WelcomeCanvas();
     QCOMPARE(canvas->size(), QSize(165, 151));
-    canvas->resize(canvasSize);
 
-    const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -225,10 +224,10 @@ void TestWelcomePage::missingPictureDrawsNothing()
     RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
-    QVERIFY(picturecheck::isEmpty(picturecheck::painted(*host.page->WelcomeCanvas())));
+    QVERIFY(picturecheck::paintsNothing(*host.page->WelcomeCanvas()));
     // And the real picture draws something.
     platform::setPictureOverride(QStringLiteral("Welcome-Image.png"), std::nullopt);
-    QVERIFY(!picturecheck::isEmpty(picturecheck::painted(*host.page->WelcomeCanvas())));
+    QVERIFY(!picturecheck::paintsNothing(*host.page->WelcomeCanvas()));
 }
 
 QTEST_MAIN(TestWelcomePage)

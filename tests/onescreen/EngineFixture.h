@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ProcedureStart.h"
 #include "link/Globals.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -38,11 +38,12 @@ inline constexpr double noBedMove = std::numeric_limits<double>::quiet_NaN();
 // where it stands, then the position query that every move ends with.
 inline const QByteArray tourLift = "G91\nG1 F2000 Z3\nG90\nM114\n";
 
-// The one-screen page in a window of its own, a recording shell that hands
-// the bed-motion panel's request on to this page, a link view that resets
-// the procedure on every disconnection as the main window's view does, and
-// the simulated printer on a pseudo-terminal. One per test case.
-class EngineFixture {
+// The one-screen page in a window of its own, with the page fixture's
+// recording shell handing the bed-motion panel's request on to this page, a
+// link view that resets the procedure on every disconnection as the main
+// window's view does, and the simulated printer on a pseudo-terminal. One
+// per test case.
+class EngineFixture : public PageFixture {
 public:
     class ProcedureView : public RecordingView {
     public:
@@ -54,25 +55,19 @@ public:
     };
 
     EngineFixture()
-        : link(std::make_unique<LinkFixture>())
-        , shell(std::make_unique<RecordingShell>())
-        , sim(std::make_unique<SimulatedPrinter>())
-        , host(std::make_unique<PageHost<OneScreen>>())
+        : host(std::make_unique<PageHost<OneScreen>>())
     {
-        LinkFixture::link().setView(&view);
-        shell->onEnableOneScreenButton = [this] { page()->PushButton1()->setEnabled(true); };
+        link().setView(&procedureView);
+        shell.onEnableOneScreenButton = [this] { page()->PushButton1()->setEnabled(true); };
         // Whatever an earlier case left: the procedure at its beginning.
         Globals::OSProcessReset();
-        shell->calls.clear();
+        shell.calls.clear();
     }
 
     ~EngineFixture()
     {
         host.reset();
-        sim.reset();
-        LinkFixture::link().setView(&link->view);
-        shell.reset();
-        link.reset();
+        link().setView(&view);
     }
 
     EngineFixture(const EngineFixture&) = delete;
@@ -83,14 +78,14 @@ public:
     QString caption() const { return page()->PushButton1()->text(); }
     QString status() const { return page()->StatusLabel()->text(); }
     bool mainButtonEnabled() const { return page()->PushButton1()->isEnabled(); }
-    QStringList messages() const { return link->recorder.messages; }
+    QStringList messages() const { return recorder.messages; }
 
     // Opens the page's window, connects to the printer and lets the link
     // learn its temperatures; then nothing is recorded yet.
     bool connect(double hotend = 20, double bed = 20)
     {
-        sim->setTemperatures(hotend, 0, bed, 0);
-        if (!host->open() || !connectTo(*sim))
+        sim.setTemperatures(hotend, 0, bed, 0);
+        if (!host->open() || !PageFixture::connect())
             return false;
         if (!learnTemperatures(hotend, bed))
             return false;
@@ -100,7 +95,7 @@ public:
 
     bool learnTemperatures(double hotend, double bed)
     {
-        sim->setTemperatures(hotend, 0, bed, 0);
+        sim.setTemperatures(hotend, 0, bed, 0);
         Globals::serialWrite(QStringLiteral("M105\n"), 45);
         const bool learnt = QTest::qWaitFor(
             [&] { return Globals::T0Current() == hotend && Globals::BedCurrent() == bed; }, 5000);
@@ -110,20 +105,20 @@ public:
 
     void clearRecords()
     {
-        link->recorder.clear();
-        shell->calls.clear();
-        sim->clearReceived();
+        recorder.clear();
+        shell.calls.clear();
+        sim.clearReceived();
     }
 
     // The bed brought to a height with the panel's finest step down: the
     // printer's answer to the move's position query reports that height.
     bool bringBedTo(double z)
     {
-        sim->clearReceived();
-        sim->setPosition('Z', z - 0.01);
+        sim.clearReceived();
+        sim.setPosition('Z', z - 0.01);
         const QString reported = QStringLiteral("Z:") + QString::number(z, 'f', 2) + QLatin1Char(' ');
         QTest::mouseClick(page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
-        if (!awaitReceived(*sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"))
+        if (!awaitReceived(sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"))
             return false;
         const bool reportIn = QTest::qWaitFor(
             [&] {
@@ -131,7 +126,7 @@ public:
                     && std::lround(Globals::ZPosition() * 1000) == std::lround(z * 1000);
             },
             5000);
-        sim->clearReceived();
+        sim.clearReceived();
         return reportIn;
     }
 
@@ -149,12 +144,12 @@ public:
     // printer has received as many bytes as expected, and a moment longer.
     QByteArray click(const QByteArray& expected)
     {
-        sim->clearReceived();
+        sim.clearReceived();
         if (!mainButtonEnabled())
             return "(main button disabled)";
         QTest::mouseClick(page()->PushButton1(), Qt::LeftButton);
-        awaitReceived(*sim, expected);
-        return sim->received();
+        awaitReceived(sim, expected);
+        return sim.received();
     }
 
     // Plays a run of clicks and checks each against its row.
@@ -174,7 +169,7 @@ public:
             QCOMPARE(caption(), step.caption);
             QCOMPARE(status(), step.status);
             const bool done = step.caption == QStringLiteral("Done!");
-            QCOMPARE(shell->nextEnabled, done);
+            QCOMPARE(shell.nextEnabled, done);
             QCOMPARE(mainButtonEnabled(), !done && takesTheMainButton(step.page));
             QCOMPARE(messages(), QStringList());
         }
@@ -184,32 +179,9 @@ public:
     static bool takesTheMainButton(int page) { return QList<int> { 0, 3, 4, 5, 8, 9, 11 }.contains(page); }
 
     // The procedure's values and page as a reset leaves them.
-    void verifyResetState() const
-    {
-        QVERIFY(Globals::OSChecking);
-        QVERIFY(!Globals::OSLeveling);
-        QVERIFY(!Globals::OSSettingStartingHeight);
-        QVERIFY(!Globals::OSAtStartingHeight);
-        QCOMPARE(Globals::OSPositionCurrent, 0);
-        QCOMPARE(Globals::OSLevelingTripSteps, 0);
-        QCOMPARE(Globals::OSPositionHighest, 0);
-        QCOMPARE(Globals::OSPositionHighestZ, 0.0);
-        QVERIFY(!Globals::OSStartingHeightIsCorrect);
-        QVERIFY(!Globals::OSBedIsLevel);
-        for (double z : { Globals::OSPosition1Z, Globals::OSPosition2Z, Globals::OSPosition3Z,
-                 Globals::OSPosition4Z, Globals::OSPosition5Z })
-            QCOMPARE(z, 0.0);
-        QCOMPARE(shownPage(), 0);
-        QVERIFY(!page()->BedMotionButtons1()->isEnabled());
-        QCOMPARE(caption(), QStringLiteral("Begin Checking Starting Height"));
-        QVERIFY(mainButtonEnabled());
-        QVERIFY(shell->nextEnabled);
-    }
+    void verifyResetState() const { verifyProcedureAtStart(*page(), shell); }
 
-    std::unique_ptr<LinkFixture> link;
-    ProcedureView view;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    ProcedureView procedureView;
     std::unique_ptr<PageHost<OneScreen>> host;
 };
 

@@ -46,11 +46,11 @@ void TestOneScreenEngine::clickWhileNotConnectedChangesNothing()
 {
     QVERIFY(f->host->open());
     QVERIFY(!Globals::flagCommPortReady());
-    QVERIFY(f->shell->nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
 
     QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
 
-    QCOMPARE(f->shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->messages(), QStringList());
     f->verifyResetState();
     QCOMPARE(f->status(), QStringLiteral("Status"));
@@ -76,19 +76,19 @@ void TestOneScreenEngine::hotPrinterIsRefused()
     QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
 
     // Next stays disabled either way: the procedure has begun.
-    QCOMPARE(f->shell->calls, QStringList { QStringLiteral("setNextEnabled false") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled false") });
     if (refused) {
         QCOMPARE(f->messages(),
             QStringList { QStringLiteral("We can't proceed while the printer is hot.  Please try again once "
                                          "both the hotend and bed have cooled down.") });
-        QVERIFY(onlyMarkerArrives(*f->sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
         QCOMPARE(Globals::OSPositionCurrent, 0);
         QCOMPARE(f->shownPage(), 0);
         QCOMPARE(f->caption(), QStringLiteral("Begin Checking Starting Height"));
         QCOMPARE(f->status(), QStringLiteral("Status"));
     } else {
         QCOMPARE(f->messages(), QStringList());
-        QVERIFY(awaitReceived(*f->sim, "M84 S0\nG28\nG1 F2000 X100 Y125 Z3\n"));
+        QVERIFY(awaitReceived(f->sim, "M84 S0\nG28\nG1 F2000 X100 Y125 Z3\n"));
         QCOMPARE(Globals::OSPositionCurrent, 1);
         QCOMPARE(f->shownPage(), 1);
     }
@@ -268,8 +268,8 @@ void TestOneScreenEngine::refusedLinesDoNotStopTheStep()
     // advances.
     QCOMPARE(f->click("M84 S0\n"), QByteArray("M84 S0\n"));
 
-    f->sim->clearReceived();
-    QVERIFY(onlyMarkerArrives(*f->sim));
+    f->sim.clearReceived();
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(f->messages(),
         (QStringList { QStringLiteral("Can't do this while printing!"),
             QStringLiteral("Can't do this while printing!") }));
@@ -289,9 +289,9 @@ void TestOneScreenEngine::resetMidTourStartsAgainFromHoming()
     if (QTest::currentTestFailed())
         return;
 
-    f->sim->clearReceived();
+    f->sim.clearReceived();
     QTest::mouseClick(f->page()->Reset(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*f->sim, "M503\n"));
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
     f->verifyResetState();
     QCOMPARE(f->status(), QStringLiteral("Adjusting Bed Level 1/8"));
 
@@ -323,7 +323,7 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     QFETCH(int, refusals);
     QVERIFY(f->connect());
     // A fresh report of the printer's offset, so that the save goes ahead.
-    f->sim->setZOffset(0.25);
+    f->sim.setZOffset(0.25);
     Globals::OSProcessReset();
     QVERIFY(QTest::qWaitFor([] { return Globals::OldZOffset == 0.25; }, 5000));
 
@@ -365,13 +365,13 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     page->PushButton1()->setText(QStringLiteral("Next Corner"));
     page->PushButton1()->setEnabled(true);
     page->StatusLabel()->setText(QStringLiteral("Before the click"));
-    QVERIFY(awaitReceived(*f->sim, "M503\n"));
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
     f->clearRecords();
     const qsizetype logged = sentEntries().size();
 
     // No event loop runs before the click, so the port has not reported the
     // hang-up itself: a write of the click finds it.
-    f->sim->hangUp();
+    f->sim.hangUp();
     QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
 
     QStringList expected { QStringLiteral("Connection Failed - Write Error!") };
@@ -379,7 +379,7 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
         expected << QStringLiteral("Not Connected!");
     QCOMPARE(f->messages(), expected);
     QVERIFY(!Globals::flagCommPortReady());
-    QCOMPARE(f->view.calls.count(QStringLiteral("reset OneScreen")), 1);
+    QCOMPARE(f->procedureView.calls.count(QStringLiteral("reset OneScreen")), 1);
     f->verifyResetState();
     // The reset keeps the status, and nothing of the click came after it.
     QCOMPARE(f->status(), QStringLiteral("Before the click"));
@@ -388,7 +388,7 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     QCOMPARE(sent.first(), logEntry(QStringLiteral("Sent: ") + firstLine));
     QVERIFY2(
         sent.at(1).contains(QLatin1String("Sent: Send failed due to error code: ")), qPrintable(sent.at(1)));
-    QCOMPARE(f->shell->calls.last(), QStringLiteral("setNextEnabled true"));
+    QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled true"));
 }
 
 QTEST_MAIN(TestOneScreenEngine)

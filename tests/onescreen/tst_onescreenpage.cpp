@@ -4,8 +4,8 @@
 #include "procedures/onescreen/OneScreen.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -40,24 +40,21 @@ private slots:
     void pageAnnouncesItselfToTheProcedure();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<OneScreen>> host;
 };
 
 void TestOneScreenPage::init()
 {
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
     host = std::make_unique<PageHost<OneScreen>>();
-    shell->onEnableOneScreenButton = [this] { host->page->PushButton1()->setEnabled(true); };
+    f->shell.onEnableOneScreenButton = [this] { host->page->PushButton1()->setEnabled(true); };
     QVERIFY(host->open());
 }
 
 void TestOneScreenPage::cleanup()
 {
     host.reset();
-    shell.reset();
     f.reset();
 }
 
@@ -141,7 +138,7 @@ void TestOneScreenPage::buildingRunsNoHandler()
     QVERIFY(page->BedMotionButtons1()->isEnabled());
     QVERIFY(page->PushButton1()->isEnabled());
     QVERIFY(page->Reset()->isEnabled());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -298,7 +295,7 @@ void TestOneScreenPage::bedMotionClickOpensTheMainButtonUntilTheNextPage()
     QVERIFY(!screen->PushButton1()->isEnabled());
     QTest::mouseClick(screen->BedMotionButtons1()->MoveDown10th(), Qt::LeftButton);
     QVERIFY(awaitReceived(sim, "G91\nG1 F2000 Z0.1\nG90\nM114\n"));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("enableOneScreenButton") });
     QVERIFY(screen->PushButton1()->isEnabled());
 
     // The next corner: the user must move the bed again first.

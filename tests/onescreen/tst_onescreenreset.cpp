@@ -1,10 +1,10 @@
+#include "ProcedureStart.h"
 #include "link/Globals.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
@@ -39,18 +39,14 @@ private:
     // The procedure's values and page as a reset leaves them.
     void verifyResetState();
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<OneScreen>> host;
 };
 
 void TestOneScreenReset::init()
 {
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     host = std::make_unique<PageHost<OneScreen>>();
     QVERIFY(host->open());
 }
@@ -58,18 +54,14 @@ void TestOneScreenReset::init()
 void TestOneScreenReset::cleanup()
 {
     host.reset();
-    sim.reset();
-    shell.reset();
     f.reset();
 }
 
 bool TestOneScreenReset::connect()
 {
-    if (!connectTo(*sim))
+    if (!f->connect())
         return false;
-    f->recorder.clear();
-    shell->calls.clear();
-    sim->clearReceived();
+    f->shell.calls.clear();
     return true;
 }
 
@@ -100,43 +92,13 @@ void TestOneScreenReset::putMidTour()
 
 void TestOneScreenReset::verifyResetState()
 {
-    QVERIFY(Globals::OSChecking);
-    QVERIFY(!Globals::OSLeveling);
-    QVERIFY(!Globals::OSSettingStartingHeight);
-    QVERIFY(!Globals::OSAtStartingHeight);
-    QCOMPARE(Globals::OSPositionCurrent, 0);
-    QCOMPARE(Globals::OSLevelingTripSteps, 0);
-    QCOMPARE(Globals::OSPositionHighest, 0);
-    QCOMPARE(Globals::OSPositionHighestZ, 0.0);
-    QVERIFY(!Globals::OSStartingHeightIsCorrect);
-    QVERIFY(!Globals::OSBedIsLevel);
-    for (double z : { Globals::OSPosition1Z, Globals::OSPosition2Z, Globals::OSPosition3Z,
-             Globals::OSPosition4Z, Globals::OSPosition5Z })
-        QCOMPARE(z, 0.0);
-    OneScreen* page = host->page;
-    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
-    QVERIFY(page->DisplayLabel()->isVisible());
-    QVERIFY(!page->BedMotionButtons1()->isEnabled());
-    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
-    QVERIFY(page->PushButton1()->isEnabled());
-    QVERIFY(shell->nextEnabled);
+    verifyProcedureAtStart(*host->page, f->shell);
+    QVERIFY(host->page->DisplayLabel()->isVisible());
 }
 
 void TestOneScreenReset::procedureStartsAtTheBeginning()
 {
-    QVERIFY(Globals::OSChecking);
-    QVERIFY(!Globals::OSLeveling);
-    QVERIFY(!Globals::OSSettingStartingHeight);
-    QVERIFY(!Globals::OSAtStartingHeight);
-    QCOMPARE(Globals::OSPositionCurrent, 0);
-    QCOMPARE(Globals::OSLevelingTripSteps, 0);
-    QCOMPARE(Globals::OSPositionHighest, 0);
-    QCOMPARE(Globals::OSPositionHighestZ, 0.0);
-    QVERIFY(!Globals::OSStartingHeightIsCorrect);
-    QVERIFY(!Globals::OSBedIsLevel);
-    for (double z : { Globals::OSPosition1Z, Globals::OSPosition2Z, Globals::OSPosition3Z,
-             Globals::OSPosition4Z, Globals::OSPosition5Z })
-        QCOMPARE(z, 0.0);
+    verifyProcedureValuesAtStart();
     QCOMPARE(Globals::OldZOffset, 0.0);
 
     // The centre, the corners in the order of the check, the safe height.
@@ -160,18 +122,18 @@ void TestOneScreenReset::procedureStartsAtTheBeginning()
 
 void TestOneScreenReset::resetWhileConnectedAsksOnceForTheSettings()
 {
-    sim->setZOffset(-2.25);
+    f->sim.setZOffset(-2.25);
     QVERIFY(connect());
     putMidTour();
 
     Globals::OSProcessReset();
 
     verifyResetState();
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
     // What the last step wrote and what the printer reported stay.
     QCOMPARE(host->page->StatusLabel()->text(), QStringLiteral("Adjusting Bed Level 6/8"));
     QCOMPARE(Globals::OldZOffset, -1.5);
-    QVERIFY(awaitReceived(*sim, "M503\n"));
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
     QCOMPARE(sentEntries(), QStringList { logEntry(QStringLiteral("Sent: M503\n")) });
     QCOMPARE(f->recorder.messages, QStringList());
     // The printer's answer brings its stored offset in afterwards.
@@ -185,7 +147,7 @@ void TestOneScreenReset::settingsQueryGoesAfterPageCaptionAndValues()
     // The printer goes away: writing the query fails, and the write path's
     // message shows what stood at that moment. No event loop runs before the
     // reset, so the port has not reported the hang-up itself.
-    sim->hangUp();
+    f->sim.hangUp();
     bool checked = false;
     f->recorder.onMessage = [&](const QString& text) {
         if (text != QStringLiteral("Connection Failed - Write Error!"))
@@ -204,20 +166,16 @@ void TestOneScreenReset::settingsQueryGoesAfterPageCaptionAndValues()
 void TestOneScreenReset::resetWhileNotConnectedSendsAndShowsNothing()
 {
     // The port is open, but the printer has not said "start".
-    sim->setStartOnOpen(false);
-    SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), sim->path());
-    QVERIFY(port.open());
-    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(f->openWithoutStart());
     putMidTour();
 
     Globals::OSProcessReset();
 
     verifyResetState();
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
     QCOMPARE(host->page->StatusLabel()->text(), QStringLiteral("Adjusting Bed Level 6/8"));
     QCOMPARE(Globals::OldZOffset, -1.5);
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(f->recorder.messages, QStringList());
     QCOMPARE(sentEntries(), QStringList());
 }
@@ -245,7 +203,7 @@ void TestOneScreenReset::resetButtonResets()
     QTest::mouseClick(host->page->Reset(), Qt::LeftButton);
 
     verifyResetState();
-    QVERIFY(awaitReceived(*sim, "M503\n"));
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
 }
 
 void TestOneScreenReset::resetWithoutAPageStillOpensNext()
@@ -256,7 +214,7 @@ void TestOneScreenReset::resetWithoutAPageStillOpensNext()
     Globals::OSPosition3Z = 0.5;
 
     Globals::OSProcessReset();
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
     QVERIFY(Globals::OSChecking);
     QVERIFY(!Globals::OSLeveling);
     QCOMPARE(Globals::OSPosition3Z, 0.0);
@@ -264,8 +222,8 @@ void TestOneScreenReset::resetWithoutAPageStillOpensNext()
 
     QVERIFY(connect());
     Globals::OSProcessReset();
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled true") });
-    QVERIFY(awaitReceived(*sim, "M503\n"));
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
 }
 
 QTEST_MAIN(TestOneScreenReset)

@@ -63,7 +63,7 @@ void TestOneScreenSave::verifyStillSaving()
     QCOMPARE(f->status(), QStringLiteral("Adjusting Starting Height 1/1"));
     // The user clicks again once the printer has answered.
     QVERIFY(f->mainButtonEnabled());
-    QVERIFY(!f->shell->nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
 }
 
 void TestOneScreenSave::savesTheOffsetAndFinishes_data()
@@ -88,7 +88,7 @@ void TestOneScreenSave::savesTheOffsetAndFinishes()
     QFETCH(double, bedZ);
     QFETCH(QByteArray, offsetText);
     QFETCH(double, newOffset);
-    f->sim->setZOffset(printerOffset);
+    f->sim.setZOffset(printerOffset);
     QVERIFY(f->connect());
     toTheSavePage();
     if (QTest::currentTestFailed())
@@ -107,23 +107,23 @@ void TestOneScreenSave::savesTheOffsetAndFinishes()
     QCOMPARE(f->shownPage(), 11);
     QVERIFY(!f->page()->BedMotionButtons1()->isEnabled());
     QVERIFY(!f->mainButtonEnabled());
-    QVERIFY(f->shell->nextEnabled);
-    QCOMPARE(f->shell->calls.last(), QStringLiteral("setNextEnabled true"));
-    QCOMPARE(f->sim->zOffset(), newOffset);
+    QVERIFY(f->shell.nextEnabled);
+    QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled true"));
+    QCOMPARE(f->sim.zOffset(), newOffset);
     // The printer's answer to the save's own query.
     QVERIFY(QTest::qWaitFor([&] { return Globals::OldZOffset == newOffset; }, 5000));
 }
 
 void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
 {
-    f->sim->setZOffset(-1.0);
+    f->sim.setZOffset(-1.0);
     QVERIFY(f->connect());
     // A report arrives, but before the query the save depends on.
     Globals::OSProcessReset();
     QVERIFY(QTest::qWaitFor([] { return Globals::OldZOffset == -1.0; }, 5000));
-    QVERIFY(awaitReceived(*f->sim, "M503\n"));
+    QVERIFY(awaitReceived(f->sim, "M503\n"));
     f->clearRecords();
-    f->sim->setSilentTo("M503");
+    f->sim.setSilentTo("M503");
     toTheSavePage();
     if (QTest::currentTestFailed())
         return;
@@ -133,19 +133,19 @@ void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
         QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
 
         QCOMPARE(f->messages(), QStringList(attempt, waitMessage));
-        QVERIFY(onlyMarkerArrives(*f->sim));
-        f->sim->clearReceived();
+        QVERIFY(onlyMarkerArrives(f->sim));
+        f->sim.clearReceived();
         verifyStillSaving();
         if (QTest::currentTestFailed())
             return;
     }
-    QCOMPARE(f->sim->zOffset(), -1.0);
+    QCOMPARE(f->sim.zOffset(), -1.0);
 }
 
 void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
 {
-    f->sim->setZOffset(-2.5);
-    f->sim->setReplyDelay("M503", 1000);
+    f->sim.setZOffset(-2.5);
+    f->sim.setReplyDelay("M503", 1000);
     QVERIFY(f->connect());
     toTheSavePage();
     if (QTest::currentTestFailed())
@@ -153,14 +153,14 @@ void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
 
     // A bed move opens the main button at once; its position report waits
     // behind the settings report.
-    f->sim->clearReceived();
-    f->sim->setPosition('Z', 0.49);
+    f->sim.clearReceived();
+    f->sim.setPosition('Z', 0.49);
     QTest::mouseClick(f->page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
-    f->sim->clearReceived();
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
+    f->sim.clearReceived();
     QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
     QCOMPARE(f->messages(), QStringList { waitMessage });
-    QVERIFY(onlyMarkerArrives(*f->sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     verifyStillSaving();
     if (QTest::currentTestFailed())
         return;

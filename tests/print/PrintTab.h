@@ -3,6 +3,7 @@
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
 #include "pages/print/PrintContainer3.h"
+#include "pages/print/PrintContainerSimple.h"
 #include "pages/print/PrintState.h"
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/shell/ShellState.h"
@@ -188,6 +190,19 @@ public:
             && awaitQuiet();
         forget();
         return listed;
+    }
+
+    // The card's first file, "A.GCO", chosen for printing as the user
+    // chooses it: connected, the card listed, "Yes" ticked, the row clicked
+    // and Print, which selects the file on the printer.
+    bool prepareFirstFile()
+    {
+        if (!openAndConnect() || !listFiles())
+            return false;
+        clickBox(tab.chooser->PrintUISimple()->LoadedYesCheck());
+        clickRow(0);
+        QTest::mouseClick(tab.chooser->PrintButton(), Qt::LeftButton);
+        return awaitReceived("M23 a.gco\n") && awaitQuiet();
     }
 
     void forget()

@@ -1,6 +1,4 @@
 #include "PrintTab.h"
-#include "pages/print/PrintContainerSimple.h"
-#include "ui/kit/scaleableCheckBox.h"
 
 #include <QTest>
 #include <memory>
@@ -103,13 +101,7 @@ void TestColdPause::cleanup()
 void TestColdPause::printAtAKnownPlace()
 {
     f->sim.setSdFiles({ { QStringLiteral("A.GCO"), 2000000 } });
-    QVERIFY(f->openAndConnect());
-    QVERIFY(f->listFiles());
-    f->clickBox(f->tab.chooser->PrintUISimple()->LoadedYesCheck());
-    f->clickRow(0);
-    QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QVERIFY(f->awaitReceived("M23 a.gco\n"));
-    QVERIFY(f->awaitQuiet());
+    QVERIFY(f->prepareFirstFile());
 
     QVERIFY(Globals::serialWrite(QStringLiteral("G1 F3000 X100.5 Y80 Z3.25"), 45));
     QVERIFY(Globals::serialWrite(QStringLiteral("G92 E12.34"), 45));

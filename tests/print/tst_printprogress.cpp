@@ -53,13 +53,7 @@ void TestPrintProgress::cleanup()
 
 void TestPrintProgress::prepare()
 {
-    QVERIFY(f->openAndConnect());
-    QVERIFY(f->listFiles());
-    f->clickBox(f->tab.chooser->PrintUISimple()->LoadedYesCheck());
-    f->clickRow(0);
-    QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QVERIFY(f->awaitReceived("M23 a.gco\n"));
-    QVERIFY(f->awaitQuiet());
+    QVERIFY(f->prepareFirstFile());
     QVERIFY(f->tab.progress->isVisible());
     f->forget();
 }

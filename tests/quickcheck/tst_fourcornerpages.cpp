@@ -1,4 +1,3 @@
-#include "getstarted/PictureCheck.h"
 #include "link/Globals.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
@@ -6,10 +5,10 @@
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -84,8 +83,6 @@ private slots:
     void canvasesShowTheTopLeftOfTheirPictures();
 
 private:
-    bool connect();
-    bool openWithoutStart();
     void checkLabels(const QList<LabelRow>& rows);
     void checkPanels(FourCornerPositionButtons* corners, BedMotionButtons* bed, const PanelRows& rows);
     void checkPositionButton(ScaleablePushButton* button, const QRect& geometry);
@@ -94,9 +91,7 @@ private:
     FourCornerPositionButtons* cornerPanel(const QString& page) const;
     BedMotionButtons* bedPanel(const QString& page) const;
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<FourCorner1Feeler>> page1;
     std::unique_ptr<PageHost<FourCorner1FeelerVask>> twin1;
     std::unique_ptr<PageHost<FourCorner2Feeler>> page2;
@@ -107,11 +102,8 @@ private:
 
 void TestFourCornerPages::init()
 {
-    f = std::make_unique<LinkFixture>();
-    Globals::resetShellState();
-    shell = std::make_unique<RecordingShell>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     page1 = std::make_unique<PageHost<FourCorner1Feeler>>();
     twin1 = std::make_unique<PageHost<FourCorner1FeelerVask>>();
     page2 = std::make_unique<PageHost<FourCorner2Feeler>>();
@@ -134,27 +126,7 @@ void TestFourCornerPages::cleanup()
     page2.reset();
     twin1.reset();
     page1.reset();
-    sim.reset();
-    shell.reset();
-    Globals::resetShellState();
     f.reset();
-}
-
-bool TestFourCornerPages::connect()
-{
-    if (!connectTo(*sim))
-        return false;
-    f->recorder.clear();
-    sim->clearReceived();
-    return true;
-}
-
-bool TestFourCornerPages::openWithoutStart()
-{
-    sim->setStartOnOpen(false);
-    SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), sim->path());
-    return port.open() && !Globals::flagCommPortReady();
 }
 
 void TestFourCornerPages::checkLabels(const QList<LabelRow>& rows)
@@ -262,7 +234,7 @@ void TestFourCornerPages::firstPageBuildsItsDesign()
     QVERIFY(!leftover->isEnabled());
 
     // Building runs no handler.
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -462,20 +434,20 @@ void TestFourCornerPages::positionPlatformSendsItsLinesThenOpensThePanels_data()
 void TestFourCornerPages::positionPlatformSendsItsLinesThenOpensThePanels()
 {
     QFETCH(QString, page);
-    QVERIFY(connect());
-    shell->nextEnabled = true;
+    QVERIFY(f->connect());
+    f->shell.nextEnabled = true;
     Globals::gStep = 4;
 
     QTest::mouseClick(positionButton(page), Qt::LeftButton);
 
     QVERIFY(cornerPanel(page)->isEnabled());
     QVERIFY(bedPanel(page)->isEnabled());
-    QVERIFY(awaitReceived(*sim, positionLines));
+    QVERIFY(awaitReceived(f->sim, positionLines));
     QCOMPARE(f->recorder.messages, QStringList());
     // The last line's time-out stands, though homing armed a longer one.
     QCOMPARE(f->link().TimeoutTimer().period(), 45000);
     // Nothing of the flow changes.
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(Globals::gStep, 4);
 }
 
@@ -489,32 +461,32 @@ void TestFourCornerPages::cornerOneSendsThePanelsLines_data()
 void TestFourCornerPages::cornerOneSendsThePanelsLines()
 {
     QFETCH(QString, page);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QTest::mouseClick(positionButton(page), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, positionLines));
-    sim->clearReceived();
+    QVERIFY(awaitReceived(f->sim, positionLines));
+    f->sim.clearReceived();
 
     QTest::mouseClick(cornerPanel(page)->FBPosition1(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, corner1Lines));
+    QVERIFY(awaitReceived(f->sim, corner1Lines));
     QCOMPARE(f->recorder.messages, QStringList());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestFourCornerPages::closedPanelsTakeNoClick()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     FourCorner1Feeler* page = page1->page;
 
     QTest::mouseClick(page->FourCornerPositionButtons1()->FBPosition1(), Qt::LeftButton);
     QTest::mouseClick(page->BedMotionButtons1()->MoveDown(), Qt::LeftButton);
-    QVERIFY(onlyMarkerArrives(*sim));
-    QCOMPARE(shell->calls, QStringList());
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->shell.calls, QStringList());
 
     // The twin's panels work before any positioning.
-    sim->clearReceived();
+    f->sim.clearReceived();
     QTest::mouseClick(twin1->page->FourCornerPositionButtons1()->FBPosition1(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, corner1Lines));
+    QVERIFY(awaitReceived(f->sim, corner1Lines));
 }
 
 void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed_data()
@@ -527,13 +499,13 @@ void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed_dat
 void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed()
 {
     QFETCH(QString, page);
-    QVERIFY(openWithoutStart());
+    QVERIFY(f->openWithoutStart());
     const bool open = page == QLatin1String("taper");
 
     QTest::mouseClick(positionButton(page), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(logEntries(), QStringList());
     QCOMPARE(cornerPanel(page)->isEnabled(), open);
     QCOMPARE(bedPanel(page)->isEnabled(), open);
@@ -541,18 +513,12 @@ void TestFourCornerPages::positionPlatformWithoutPrinterKeepsThePanelsClosed()
 
 void TestFourCornerPages::positionPlatformGoesOnWhenTheConnectionComesUpMeanwhile()
 {
-    QVERIFY(openWithoutStart());
-    f->recorder.onMessage = [this](const QString& text) {
-        if (text != QStringLiteral("Not Connected!"))
-            return;
-        sim->sendStart();
-        QVERIFY(awaitStart());
-        sim->clearReceived();
-    };
+    QVERIFY(f->openWithoutStart());
+    f->startWhenNotConnectedShows();
 
     QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, positionLines));
+    QVERIFY(awaitReceived(f->sim, positionLines));
     QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Connected!" }));
     QVERIFY(page1->page->FourCornerPositionButtons1()->isEnabled());
     QVERIFY(page1->page->BedMotionButtons1()->isEnabled());
@@ -560,7 +526,7 @@ void TestFourCornerPages::positionPlatformGoesOnWhenTheConnectionComesUpMeanwhil
 
 void TestFourCornerPages::positionPlatformRefusedWhilePrintingKeepsThePanelsClosed()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     Globals::flagPrinting = true;
 
     QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
@@ -568,17 +534,17 @@ void TestFourCornerPages::positionPlatformRefusedWhilePrintingKeepsThePanelsClos
     // The write path refuses the moves, one message each; the idle time
     // goes through.
     QCOMPARE(f->recorder.messages, QStringList(3, QStringLiteral("Can't do this while printing!")));
-    QVERIFY(awaitReceived(*sim, "M84 S600\n"));
+    QVERIFY(awaitReceived(f->sim, "M84 S600\n"));
     QVERIFY(!page1->page->FourCornerPositionButtons1()->isEnabled());
     QVERIFY(!page1->page->BedMotionButtons1()->isEnabled());
 }
 
 void TestFourCornerPages::positionPlatformCutOffByAWriteErrorKeepsThePanelsClosed()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     // The printer goes away; no event loop runs before the click, so the
     // first write is what finds it gone.
-    sim->hangUp();
+    f->sim.hangUp();
 
     page1->page->PositionButton()->click();
 
@@ -591,27 +557,27 @@ void TestFourCornerPages::positionPlatformCutOffByAWriteErrorKeepsThePanelsClose
 
 void TestFourCornerPages::secondPositioningHomesAgain()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
     QTest::mouseClick(page1->page->PositionButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, positionLines + positionLines));
+    QVERIFY(awaitReceived(f->sim, positionLines + positionLines));
     QVERIFY(page1->page->FourCornerPositionButtons1()->isEnabled());
     QVERIFY(page1->page->BedMotionButtons1()->isEnabled());
 }
 
 void TestFourCornerPages::bedHeightClickOpensTheOneScreenButton()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     const QList<BedMotionButtons*> panels { twin1->page->BedMotionButtons1(),
         page2->page->BedMotionButtons1(), twin2->page->BedMotionButtons1(), page3->page->BedMotionButtons1(),
         twin3->page->BedMotionButtons1() };
     for (BedMotionButtons* panel : panels) {
-        shell->calls.clear();
-        sim->clearReceived();
+        f->shell.calls.clear();
+        f->sim.clearReceived();
         QTest::mouseClick(panel->MoveDown100th(), Qt::LeftButton);
-        QVERIFY(awaitReceived(*sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
-        QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
+        QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
+        QCOMPARE(f->shell.calls, QStringList { QStringLiteral("enableOneScreenButton") });
     }
     QCOMPARE(Globals::gStep, 1);
 }
@@ -652,14 +618,13 @@ void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures()
             picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
         // The size is read at every paint.
         for (const QSize size : { designSize, QSize(450, 208), QSize(90, 300) }) {
-            canvas->resize(size);
-            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }
     {
         picturecheck::PictureOverride missing(picture, QPixmap());
-        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
+        QVERIFY(picturecheck::paintsNothing(*canvas));
     }
 }
 

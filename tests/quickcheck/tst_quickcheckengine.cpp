@@ -1,11 +1,9 @@
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "procedures/quickcheck/SLProcess.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -72,20 +70,15 @@ private:
     // Clicks the main button `count` times from the start while connected.
     bool clickFromStart(int count);
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<SimpleLevelCheck>> host;
 };
 
 void TestQuickCheckEngine::init()
 {
-    f = std::make_unique<LinkFixture>();
-    Globals::resetShellState();
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     Globals::SLStep = 0;
-    shell = std::make_unique<RecordingShell>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
     host = std::make_unique<PageHost<SimpleLevelCheck>>();
     QVERIFY(host->open());
     // The levelling step of the flow, where the check is offered.
@@ -95,20 +88,15 @@ void TestQuickCheckEngine::init()
 void TestQuickCheckEngine::cleanup()
 {
     host.reset();
-    sim.reset();
-    shell.reset();
-    Globals::resetShellState();
     Globals::SLStep = 0;
     f.reset();
 }
 
 bool TestQuickCheckEngine::connect()
 {
-    if (!connectTo(*sim))
+    if (!f->connect())
         return false;
-    f->recorder.clear();
-    shell->calls.clear();
-    sim->clearReceived();
+    f->shell.calls.clear();
     return true;
 }
 
@@ -118,8 +106,8 @@ bool TestQuickCheckEngine::disconnect()
     if (Globals::flagCommPortReady())
         return false;
     f->recorder.clear();
-    shell->calls.clear();
-    return QTest::qWaitFor([&] { return !sim->isPortOpen(); }, 5000);
+    f->shell.calls.clear();
+    return QTest::qWaitFor([&] { return !f->sim.isPortOpen(); }, 5000);
 }
 
 bool TestQuickCheckEngine::clickFromStart(int count)
@@ -132,11 +120,11 @@ bool TestQuickCheckEngine::clickFromStart(int count)
     QByteArray all;
     for (int i = 0; i < count; ++i)
         all += clicks[i].sent;
-    if (!awaitReceived(*sim, all))
+    if (!awaitReceived(f->sim, all))
         return false;
     f->recorder.clear();
-    shell->calls.clear();
-    sim->clearReceived();
+    f->shell.calls.clear();
+    f->sim.clearReceived();
     Globals::logArray.clear();
     Globals::logArrayPosition = 0;
     return true;
@@ -184,10 +172,10 @@ void TestQuickCheckEngine::clicksRunTheCheckStepByStep()
         QTest::mouseClick(page->BevelButton1(), Qt::LeftButton);
 
         if (clicks[n].sent.isEmpty())
-            QVERIFY2(onlyMarkerArrives(*sim), row);
+            QVERIFY2(onlyMarkerArrives(f->sim), row);
         else
-            QVERIFY2(awaitReceived(*sim, clicks[n].sent), sim->received().constData());
-        sim->clearReceived();
+            QVERIFY2(awaitReceived(f->sim, clicks[n].sent), f->sim.received().constData());
+        f->sim.clearReceived();
         verifyAfterClicks(n + 1);
         QVERIFY2(f->recorder.messages.isEmpty(), row);
 
@@ -204,11 +192,11 @@ void TestQuickCheckEngine::clicksRunTheCheckStepByStep()
 
         // Only the last click moves the flow: on to heating.
         if (n < 4) {
-            QCOMPARE(shell->calls, QStringList());
+            QCOMPARE(f->shell.calls, QStringList());
             QCOMPARE(Globals::gStep, 4);
         }
     }
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 6") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 6") });
     QCOMPARE(Globals::gStep, 6);
     QCOMPARE(Globals::SLStep, 5);
     QVERIFY(Globals::UseQuicker);
@@ -230,8 +218,8 @@ void TestQuickCheckEngine::eachStepLeavesTheLastLinesTimeoutInForce()
         // home first, the last line's 45 s stand.
         QCOMPARE(timeout.mode(), platform::Timer::Mode::Single);
         QCOMPARE(timeout.period(), 45000);
-        QVERIFY(awaitReceived(*sim, clicks[n].sent));
-        sim->clearReceived();
+        QVERIFY(awaitReceived(f->sim, clicks[n].sent));
+        f->sim.clearReceived();
     }
 }
 
@@ -260,7 +248,7 @@ void TestQuickCheckEngine::clickWhileNotConnectedDoesNothing()
     QCOMPARE(sentEntries(), QStringList());
     verifyAfterClicks(done);
     QCOMPARE(Globals::gStep, step);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 
     // The same click works once the printer is back, and nothing of the
     // ignored one went out meanwhile.
@@ -270,11 +258,11 @@ void TestQuickCheckEngine::clickWhileNotConnectedDoesNothing()
         verifyAfterClicks(done + 1);
         const QByteArray expected = clicks[done].sent;
         if (expected.isEmpty())
-            QVERIFY(onlyMarkerArrives(*sim));
+            QVERIFY(onlyMarkerArrives(f->sim));
         else
-            QVERIFY2(awaitReceived(*sim, expected), sim->received().constData());
+            QVERIFY2(awaitReceived(f->sim, expected), f->sim.received().constData());
     } else {
-        QVERIFY(onlyMarkerArrives(*sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
     }
 }
 
@@ -312,9 +300,9 @@ void TestQuickCheckEngine::clickWhilePrintingIsRefusedOnce()
     QCOMPARE(timeoutModeWhileShown, 0);
     verifyAfterClicks(done);
     QCOMPARE(Globals::gStep, step);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(sentEntries(), QStringList());
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QVERIFY(Globals::flagCommPortReady());
 }
 
@@ -339,7 +327,7 @@ void TestQuickCheckEngine::clickDuringWhichTheLinkDropsKeepsItsStep()
     // The printer goes away during the click: no event loop runs before it,
     // so the step's first line is what finds the port gone. The write path
     // drops the link and refuses the rest.
-    sim->hangUp();
+    f->sim.hangUp();
 
     QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
 
@@ -348,7 +336,7 @@ void TestQuickCheckEngine::clickDuringWhichTheLinkDropsKeepsItsStep()
     // The page still asks about the position the nozzle did reach.
     verifyAfterClicks(done);
     QCOMPARE(Globals::gStep, 4);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestQuickCheckEngine::clicksPastTheEndOnlyCount()
@@ -366,9 +354,9 @@ void TestQuickCheckEngine::clicksPastTheEndOnlyCount()
     QCOMPARE(Globals::SLStep, 7);
     verifyPage(5);
     QCOMPARE(Globals::gStep, 6);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->recorder.messages, QStringList());
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 void TestQuickCheckEngine::restartMidCheckStartsAgainWithoutMoving()
@@ -380,14 +368,14 @@ void TestQuickCheckEngine::restartMidCheckStartsAgainWithoutMoving()
 
     verifyAfterClicks(0);
     QCOMPARE(Globals::gStep, 4);
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 4") });
-    QVERIFY(onlyMarkerArrives(*sim));
-    sim->clearReceived();
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 4") });
+    QVERIFY(onlyMarkerArrives(f->sim));
+    f->sim.clearReceived();
 
     // The next click explains again, without moving the printer.
     QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
     verifyAfterClicks(1);
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -404,7 +392,7 @@ void TestQuickCheckEngine::reconnectingContinuesWithTheNextPosition()
     QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
 
     // No homing first: straight on to the second position.
-    QVERIFY2(awaitReceived(*sim, clicks[2].sent), sim->received().constData());
+    QVERIFY2(awaitReceived(f->sim, clicks[2].sent), f->sim.received().constData());
     verifyAfterClicks(3);
 }
 
@@ -415,8 +403,8 @@ void TestQuickCheckEngine::noAfterTheFirstPositionSendsNothing()
 
     QTest::mouseClick(host->page->FailButton(), Qt::LeftButton);
 
-    QVERIFY(onlyMarkerArrives(*sim));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 5") });
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 5") });
     QVERIFY(!Globals::UseQuicker);
     QCOMPARE(Globals::gStep, 5);
     verifyAfterClicks(2);

@@ -3,8 +3,8 @@
 #include "procedures/quickcheck/SLProcess.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -76,17 +76,14 @@ private slots:
     void pageAnnouncesItselfToTheCheck();
 
 private:
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<SimpleLevelCheck>> host;
 };
 
 void TestQuickCheckPage::init()
 {
-    f = std::make_unique<LinkFixture>();
-    Globals::resetShellState();
+    f = std::make_unique<PageFixture>();
     Globals::SLStep = 0;
-    shell = std::make_unique<RecordingShell>();
     host = std::make_unique<PageHost<SimpleLevelCheck>>();
     QVERIFY(host->open());
 }
@@ -94,8 +91,6 @@ void TestQuickCheckPage::init()
 void TestQuickCheckPage::cleanup()
 {
     host.reset();
-    shell.reset();
-    Globals::resetShellState();
     Globals::SLStep = 0;
     f.reset();
 }
@@ -284,7 +279,7 @@ void TestQuickCheckPage::controlsStandInCreationOrder()
 
 void TestQuickCheckPage::buildingRunsNoHandler()
 {
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(Globals::SLStep, 0);
     QVERIFY(Globals::UseQuicker);
     QCOMPARE(Globals::gStep, 1);
@@ -481,7 +476,7 @@ void TestQuickCheckPage::noLeavesForTheFullProcedure()
     if (old) {
         // Hidden and disabled, it cannot be clicked; its handler is bound.
         page->FailButtonold()->click();
-        QCOMPARE(shell->calls, QStringList());
+        QCOMPARE(f->shell.calls, QStringList());
         page->FailButtonold()->setEnabled(true);
         page->FailButtonold()->click();
     } else {
@@ -490,7 +485,7 @@ void TestQuickCheckPage::noLeavesForTheFullProcedure()
 
     QVERIFY(!Globals::UseQuicker);
     QCOMPARE(Globals::gStep, 5);
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 5") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 5") });
     QCOMPARE(Globals::SLStep, 3);
     QCOMPARE(page->PagePanel1()->value(), 3);
     QCOMPARE(page->BevelButton1()->text(), QStringLiteral("Yes"));
@@ -534,7 +529,7 @@ void TestQuickCheckPage::restartWithoutPrinterReturnsToTheStart()
     QCOMPARE(Globals::SLStep, 0);
     QVERIFY(Globals::UseQuicker);
     QCOMPARE(Globals::gStep, 4);
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 4") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 4") });
     QCOMPARE(f->recorder.messages, QStringList());
     QCOMPARE(sentEntries(), QStringList());
 }
@@ -550,7 +545,7 @@ void TestQuickCheckPage::pageAnnouncesItselfToTheCheck()
     Globals::SLProcessReset();
     QCOMPARE(Globals::SLStep, 0);
     QCOMPARE(Globals::gStep, 4);
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 4") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 4") });
 }
 
 QTEST_MAIN(TestQuickCheckPage)

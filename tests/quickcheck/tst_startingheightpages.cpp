@@ -1,11 +1,10 @@
-#include "getstarted/PictureCheck.h"
 #include "link/Globals.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -53,10 +52,6 @@ private slots:
     void verifyHeightRefusedDoesNotAdvance();
 
 private:
-    bool connect();
-    // The port open but no "start" from the printer: the link stays
-    // disconnected, and what reaches the printer can still be seen.
-    bool openWithoutStart();
     // Moves the simulated bed and has the printer report where it is, the
     // way every jog ends.
     bool reportZ(const QString& z, double expected);
@@ -64,9 +59,7 @@ private:
     ContainerControl7Feeler* setPage() const { return setHost->page; }
     ContainerControl8Feeler* checkPage() const { return checkHost->page; }
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<ContainerControl7Feeler>> setHost;
     std::unique_ptr<PageHost<ContainerControl8Feeler>> checkHost;
 };
@@ -102,11 +95,8 @@ const SetPageState asBuilt { QStringLiteral("Position Platform and Extruder"), t
 
 void TestStartingHeightPages::init()
 {
-    f = std::make_unique<LinkFixture>();
-    Globals::resetShellState();
-    shell = std::make_unique<RecordingShell>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     setHost = std::make_unique<PageHost<ContainerControl7Feeler>>();
     checkHost = std::make_unique<PageHost<ContainerControl8Feeler>>();
     QVERIFY(setHost->open());
@@ -117,27 +107,7 @@ void TestStartingHeightPages::cleanup()
 {
     checkHost.reset();
     setHost.reset();
-    sim.reset();
-    shell.reset();
-    Globals::resetShellState();
     f.reset();
-}
-
-bool TestStartingHeightPages::connect()
-{
-    if (!connectTo(*sim))
-        return false;
-    f->recorder.clear();
-    sim->clearReceived();
-    return true;
-}
-
-bool TestStartingHeightPages::openWithoutStart()
-{
-    sim->setStartOnOpen(false);
-    SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), sim->path());
-    return port.open() && !Globals::flagCommPortReady();
 }
 
 bool TestStartingHeightPages::reportZ(const QString& z, double expected)
@@ -151,7 +121,7 @@ bool TestStartingHeightPages::reportZ(const QString& z, double expected)
         return false;
     if (Globals::ZPosition() != expected)
         return false;
-    sim->clearReceived();
+    f->sim.clearReceived();
     return true;
 }
 
@@ -220,7 +190,7 @@ void TestStartingHeightPages::setPageBuildsItsDesign()
     QVERIFY(page->StartingHeightCanvas()->isVisible());
 
     // Building runs no handler.
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -288,15 +258,15 @@ void TestStartingHeightPages::setPageLeftoversStayOffThePage()
 
 void TestStartingHeightPages::positioningSendsFiveLinesAndDisablesNext()
 {
-    QVERIFY(connect());
-    shell->nextEnabled = true;
+    QVERIFY(f->connect());
+    f->shell.nextEnabled = true;
 
     QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     QCOMPARE(f->recorder.messages, QStringList());
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled false") });
-    QVERIFY(!shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled false") });
+    QVERIFY(!f->shell.nextEnabled);
     // Neither caption changes; Set stays open.
     QVERIFY(stateOf(setPage()) == asBuilt);
 }
@@ -319,86 +289,80 @@ void TestStartingHeightPages::setStoresTheNegatedHeightAndAdvances()
     QFETCH(QString, z);
     QFETCH(double, reported);
     QFETCH(QByteArray, offsetLine);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     QVERIFY(reportZ(z, reported));
-    shell->calls.clear();
+    f->shell.calls.clear();
     Globals::gStep = 3;
 
     QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, offsetLine + "M500\nG28 Z\n"));
+    QVERIFY(awaitReceived(f->sim, offsetLine + "M500\nG28 Z\n"));
     QCOMPARE(f->recorder.messages, QStringList());
     QVERIFY(stateOf(setPage())
         == (SetPageState {
             QStringLiteral("Start Over"), true, QStringLiteral("Starting Height Set"), false }));
     // Next opens, then the step driver shows the step after the current one.
-    QCOMPARE(
-        shell->calls, (QStringList { QStringLiteral("setNextEnabled true"), QStringLiteral("showStep 4") }));
+    QCOMPARE(f->shell.calls,
+        (QStringList { QStringLiteral("setNextEnabled true"), QStringLiteral("showStep 4") }));
     QCOMPARE(Globals::gStep, 4);
 }
 
 void TestStartingHeightPages::setUsesTheLastReportedHeight()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("0.3"), 0.3));
 
     // A jog whose position report has not come in yet does not count.
     QTest::mouseClick(setPage()->BedMotionButtons1()->MoveUp10th(), Qt::LeftButton);
     QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, "G91\nG1 F2000 Z-0.1\nG90\nM114\nM206 Z-0.3\nM500\nG28 Z\n"));
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z-0.1\nG90\nM114\nM206 Z-0.3\nM500\nG28 Z\n"));
 }
 
 void TestStartingHeightPages::startOverPositionsAgainAndReopensSet()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("0.2"), 0.2));
     QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, "M206 Z-0.2\nM500\nG28 Z\n"));
-    sim->clearReceived();
-    shell->calls.clear();
+    QVERIFY(awaitReceived(f->sim, "M206 Z-0.2\nM500\nG28 Z\n"));
+    f->sim.clearReceived();
+    f->shell.calls.clear();
 
     QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     QVERIFY(stateOf(setPage())
         == (SetPageState {
             QStringLiteral("Start Over"), true, QStringLiteral("Starting Height Set"), true }));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("setNextEnabled false") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled false") });
 }
 
 void TestStartingHeightPages::positioningWithoutPrinterShowsOneMessage()
 {
-    QVERIFY(openWithoutStart());
-    shell->nextEnabled = true;
+    QVERIFY(f->openWithoutStart());
+    f->shell.nextEnabled = true;
     setPage()->ZEndstopButton()->setEnabled(false);
 
     QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
-    QVERIFY(onlyMarkerArrives(*sim));
-    QCOMPARE(shell->calls, QStringList());
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(!setPage()->ZEndstopButton()->isEnabled());
 }
 
 void TestStartingHeightPages::positioningGoesOnWhenTheConnectionComesUpMeanwhile()
 {
-    QVERIFY(openWithoutStart());
+    QVERIFY(f->openWithoutStart());
     // The user connects while the message is up.
-    f->recorder.onMessage = [this](const QString& text) {
-        if (text != QStringLiteral("Not Connected!"))
-            return;
-        sim->sendStart();
-        QVERIFY(awaitStart());
-        sim->clearReceived();
-    };
+    f->startWhenNotConnectedShows();
     setPage()->ZEndstopButton()->setEnabled(false);
 
     QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, positioningLines));
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     // The connection greets the user while the first box is still up.
     QCOMPARE(f->recorder.messages, (QStringList { "Not Connected!", "Connected!" }));
     QVERIFY(setPage()->ZEndstopButton()->isEnabled());
@@ -408,15 +372,15 @@ void TestStartingHeightPages::setWithoutPrinterChangesNothing()
 {
     // A set that never reached the printer must not read as saved, nor
     // move the flow on.
-    QVERIFY(openWithoutStart());
+    QVERIFY(f->openWithoutStart());
     Globals::gStep = 3;
 
     QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QVERIFY(stateOf(setPage()) == asBuilt);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(Globals::gStep, 3);
 }
 
@@ -432,10 +396,10 @@ void TestStartingHeightPages::setPageRefusesWhilePrinting()
     // An offset line would shift the running print, though the write path
     // lets it through: the page sends nothing at all.
     QFETCH(bool, set);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("0.25"), 0.25));
     Globals::flagPrinting = true;
-    shell->nextEnabled = true;
+    f->shell.nextEnabled = true;
     // Set stands closed for the positioning click, to be seen staying so.
     setPage()->ZEndstopButton()->setEnabled(set);
     const SetPageState before = stateOf(setPage());
@@ -443,20 +407,20 @@ void TestStartingHeightPages::setPageRefusesWhilePrinting()
     QTest::mouseClick(set ? setPage()->ZEndstopButton() : setPage()->PositionButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Can't do this while printing!") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QVERIFY(stateOf(setPage()) == before);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(Globals::gStep, 1);
 }
 
 void TestStartingHeightPages::positioningCutOffByAWriteErrorChangesNothing()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     setPage()->ZEndstopButton()->setEnabled(false);
     // The printer goes away; no event loop runs before the click, so the
     // first write is what finds it gone.
-    sim->hangUp();
-    shell->calls.clear();
+    f->sim.hangUp();
+    f->shell.calls.clear();
 
     setPage()->PositionButton()->click();
 
@@ -464,7 +428,7 @@ void TestStartingHeightPages::positioningCutOffByAWriteErrorChangesNothing()
     QCOMPARE(f->recorder.messages.value(0), QStringLiteral("Connection Failed - Write Error!"));
     QCOMPARE(f->recorder.messages.mid(1), QStringList(4, QStringLiteral("Not Connected!")));
     QVERIFY(!setPage()->ZEndstopButton()->isEnabled());
-    QVERIFY(!shell->calls.contains(QStringLiteral("setNextEnabled false")));
+    QVERIFY(!f->shell.calls.contains(QStringLiteral("setNextEnabled false")));
 }
 
 void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard_data()
@@ -483,7 +447,7 @@ void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard()
 {
     QFETCH(QString, button);
     QFETCH(QByteArray, moveLine);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     // At 0.5 mm the bed panel would not move up a whole millimetre.
     QVERIFY(reportZ(QStringLiteral("0.5"), 0.5));
     ContainerControl7Feeler* page = setPage();
@@ -507,15 +471,15 @@ void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard()
     // The handler is bound to the button's click.
     buttons.value(button)->setEnabled(true);
     buttons.value(button)->click();
-    QVERIFY(awaitReceived(*sim, "G91\n" + moveLine + "G90\nM114\n"));
-    sim->clearReceived();
+    QVERIFY(awaitReceived(f->sim, "G91\n" + moveLine + "G90\nM114\n"));
+    f->sim.clearReceived();
     buttons.value(button)->setEnabled(false);
     (page->*handlers.value(button))();
 
-    QVERIFY(awaitReceived(*sim, "G91\n" + moveLine + "G90\nM114\n"));
+    QVERIFY(awaitReceived(f->sim, "G91\n" + moveLine + "G90\nM114\n"));
     QCOMPARE(f->recorder.messages, QStringList());
     // Unlike the panel's buttons they open nothing elsewhere.
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
@@ -528,14 +492,13 @@ void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
         picturecheck::PictureOverride quartered(
             picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
         for (const QSize size : { QSize(225, 104), QSize(450, 208), QSize(300, 80) }) {
-            canvas->resize(size);
-            const QString wrong = picturecheck::checkQuarters(picturecheck::painted(*canvas));
+            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }
     {
         picturecheck::PictureOverride missing(picture, QPixmap());
-        QVERIFY(picturecheck::isEmpty(picturecheck::painted(*canvas)));
+        QVERIFY(picturecheck::paintsNothing(*canvas));
     }
 }
 
@@ -582,17 +545,17 @@ void TestStartingHeightPages::checkPageBuildsItsDesign()
 
 void TestStartingHeightPages::checkHeightSendsFourLinesAndChangesNothing()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     for (const bool next : { true, false }) {
-        shell->nextEnabled = next;
+        f->shell.nextEnabled = next;
 
         QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
 
-        QVERIFY(awaitReceived(*sim, checkLines));
-        sim->clearReceived();
+        QVERIFY(awaitReceived(f->sim, checkLines));
+        f->sim.clearReceived();
         QCOMPARE(f->recorder.messages, QStringList());
-        QCOMPARE(shell->calls, QStringList());
-        QCOMPARE(shell->nextEnabled, next);
+        QCOMPARE(f->shell.calls, QStringList());
+        QCOMPARE(f->shell.nextEnabled, next);
         QCOMPARE(checkPage()->PositionButton()->text(), QStringLiteral("Check Height"));
         QVERIFY(checkPage()->PositionButton()->isEnabled());
     }
@@ -600,50 +563,50 @@ void TestStartingHeightPages::checkHeightSendsFourLinesAndChangesNothing()
 
 void TestStartingHeightPages::checkHeightWithoutPrinterShowsOneMessage()
 {
-    QVERIFY(openWithoutStart());
+    QVERIFY(f->openWithoutStart());
 
     QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(logEntries(), QStringList());
 }
 
 void TestStartingHeightPages::checkHeightWhilePrintingIsRefusedLineByLine()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     Globals::flagPrinting = true;
 
     QTest::mouseClick(checkPage()->PositionButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList(4, QStringLiteral("Can't do this while printing!")));
-    QVERIFY(onlyMarkerArrives(*sim));
-    QCOMPARE(shell->calls, QStringList());
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestStartingHeightPages::verifyHeightHomesZAndAdvances()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     Globals::gStep = 5;
 
     checkPage()->HeightIsCorrect_Action();
 
-    QVERIFY(awaitReceived(*sim, "G28 Z\n"));
+    QVERIFY(awaitReceived(f->sim, "G28 Z\n"));
     QCOMPARE(Globals::gStep, 6);
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("showStep 6") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("showStep 6") });
 }
 
 void TestStartingHeightPages::verifyHeightRefusedDoesNotAdvance()
 {
-    QVERIFY(openWithoutStart());
+    QVERIFY(f->openWithoutStart());
     Globals::gStep = 5;
 
     checkPage()->HeightIsCorrect_Action();
 
     QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     QCOMPARE(Globals::gStep, 5);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 QTEST_MAIN(TestStartingHeightPages)

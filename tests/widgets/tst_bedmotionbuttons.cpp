@@ -1,9 +1,8 @@
 #include "link/Globals.h"
 #include "platform/Pictures.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/widgets/BedMotionButtons.h"
@@ -34,24 +33,18 @@ private slots:
     void switchedOffPanelRunsNoHandler();
 
 private:
-    // Connects the link to the simulator; what that showed is forgotten.
-    bool connect();
     scaleableBevelButton* button(const QString& name) const;
     // A position report as the printer sends it, handled by the link.
     bool reportZ(const QString& z);
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<BedMotionButtons>> host;
 };
 
 void TestBedMotionButtons::init()
 {
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     // Where the one-screen page puts it: 93, 272 on a page at 186, 48.
     host = std::make_unique<PageHost<BedMotionButtons>>(QRect(279, 320, 324, 92));
     QVERIFY(host->open());
@@ -60,17 +53,7 @@ void TestBedMotionButtons::init()
 void TestBedMotionButtons::cleanup()
 {
     host.reset();
-    sim.reset();
-    shell.reset();
     f.reset();
-}
-
-bool TestBedMotionButtons::connect()
-{
-    if (!connectTo(*sim))
-        return false;
-    f->recorder.clear();
-    return true;
 }
 
 scaleableBevelButton* TestBedMotionButtons::button(const QString& name) const
@@ -89,7 +72,7 @@ scaleableBevelButton* TestBedMotionButtons::button(const QString& name) const
 
 bool TestBedMotionButtons::reportZ(const QString& z)
 {
-    sim->sendLine(QStringLiteral("X:0.00 Y:0.00 Z:") + z + QStringLiteral(" E:0.00 Count X:0 Y:0 Z:0"));
+    f->sim.sendLine(QStringLiteral("X:0.00 Y:0.00 Z:") + z + QStringLiteral(" E:0.00 Count X:0 Y:0 Z:0"));
     const double wanted = z.toDouble();
     return QTest::qWaitFor([&] { return Globals::ZPosition() == wanted; }, 2000);
 }
@@ -167,7 +150,7 @@ void TestBedMotionButtons::buildsItsDesign()
 
 void TestBedMotionButtons::buildingAsksNothingOfTheMainWindow()
 {
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -199,15 +182,15 @@ void TestBedMotionButtons::eachButtonSendsItsDistanceAsWritten()
     QFETCH(QString, button);
     QFETCH(QString, reportedZ);
     QFETCH(QByteArray, bytes);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     if (!reportedZ.isEmpty())
         QVERIFY(reportZ(reportedZ));
-    sim->clearReceived();
+    f->sim.clearReceived();
 
     QTest::mouseClick(this->button(button), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, bytes));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
+    QVERIFY(awaitReceived(f->sim, bytes));
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("enableOneScreenButton") });
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
@@ -226,42 +209,42 @@ void TestBedMotionButtons::oneMillimetreUpWaitsForAReportAboveOne()
 {
     QFETCH(QString, reportedZ);
     QFETCH(QByteArray, bytes);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     if (!reportedZ.isEmpty())
         QVERIFY(reportZ(reportedZ));
-    sim->clearReceived();
+    f->sim.clearReceived();
 
     QTest::mouseClick(host->page->MoveUp(), Qt::LeftButton);
 
     if (bytes.isEmpty())
-        QVERIFY(onlyMarkerArrives(*sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
     else
-        QVERIFY(awaitReceived(*sim, bytes));
+        QVERIFY(awaitReceived(f->sim, bytes));
     // Held back or not, the one-screen page may go on.
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("enableOneScreenButton") });
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestBedMotionButtons::guardReadsTheLastReportOnly()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("1.50")));
-    sim->clearReceived();
+    f->sim.clearReceived();
     const QByteArray move("G91\nG1 F2000 Z-1\nG90\nM114\n");
 
     // The first click's position query has not been answered yet when the
     // second comes: both pass.
     QTest::mouseClick(host->page->MoveUp(), Qt::LeftButton);
     QTest::mouseClick(host->page->MoveUp(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, move + move));
+    QVERIFY(awaitReceived(f->sim, move + move));
 
     // The printer's answer (its bed now 2 mm higher than at the start)
     // holds the next one back.
     QVERIFY(QTest::qWaitFor([] { return Globals::ZPosition() == -2.0; }, 2000));
-    sim->clearReceived();
+    f->sim.clearReceived();
     QTest::mouseClick(host->page->MoveUp(), Qt::LeftButton);
-    QVERIFY(onlyMarkerArrives(*sim));
-    QCOMPARE(shell->calls.size(), 3);
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->shell.calls.size(), 3);
 }
 
 void TestBedMotionButtons::notConnectedShowsOneMessagePerMove_data()
@@ -285,9 +268,9 @@ void TestBedMotionButtons::notConnectedShowsOneMessagePerMove()
     QFETCH(double, lastZ);
     QFETCH(int, messages);
     // The port is open, but the printer has not said "start".
-    sim->setStartOnOpen(false);
+    f->sim.setStartOnOpen(false);
     SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), sim->path());
+    port.setPort(QStringLiteral("sim"), f->sim.path());
     QVERIFY(port.open());
     QVERIFY(!Globals::flagCommPortReady());
     // What the printer reported before the connection went.
@@ -296,15 +279,15 @@ void TestBedMotionButtons::notConnectedShowsOneMessagePerMove()
     QTest::mouseClick(this->button(button), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList(messages, QStringLiteral("Not Connected!")));
-    QCOMPARE(shell->calls, QStringList { QStringLiteral("enableOneScreenButton") });
-    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("enableOneScreenButton") });
+    QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 void TestBedMotionButtons::printingRefusesEachMoveOnce()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("5.00")));
-    sim->clearReceived();
+    f->sim.clearReceived();
     Globals::flagPrinting = true;
 
     const QStringList names { "MoveUp", "MoveDown", "MoveUp10th", "MoveDown10th", "MoveUp100th",
@@ -313,15 +296,15 @@ void TestBedMotionButtons::printingRefusesEachMoveOnce()
         QTest::mouseClick(button(name), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList(6, QStringLiteral("Can't do this while printing!")));
-    QCOMPARE(shell->calls, QStringList(6, QStringLiteral("enableOneScreenButton")));
-    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(f->shell.calls, QStringList(6, QStringLiteral("enableOneScreenButton")));
+    QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 void TestBedMotionButtons::switchedOffPanelRunsNoHandler()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     QVERIFY(reportZ(QStringLiteral("5.00")));
-    sim->clearReceived();
+    f->sim.clearReceived();
     host->page->setEnabled(false);
 
     const QStringList names { "MoveUp", "MoveDown", "MoveUp10th", "MoveDown10th", "MoveUp100th",
@@ -329,12 +312,12 @@ void TestBedMotionButtons::switchedOffPanelRunsNoHandler()
     for (const QString& name : names)
         QTest::mouseClick(button(name), Qt::LeftButton);
 
-    QCOMPARE(shell->calls, QStringList());
-    QVERIFY(onlyMarkerArrives(*sim));
+    QCOMPARE(f->shell.calls, QStringList());
+    QVERIFY(onlyMarkerArrives(f->sim));
 
     host->page->setEnabled(true);
     QTest::mouseClick(host->page->MoveDown(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*sim, "M400\nG91\nG1 F2000 Z1\nG90\nM114\n"));
+    QVERIFY(awaitReceived(f->sim, "M400\nG91\nG1 F2000 Z1\nG90\nM114\n"));
 }
 
 QTEST_MAIN(TestBedMotionButtons)

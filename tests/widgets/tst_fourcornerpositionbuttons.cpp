@@ -1,6 +1,6 @@
 #include "link/Globals.h"
-#include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -27,19 +27,16 @@ private slots:
     void printingRefusesEachOfTheThreeSteps();
 
 private:
-    bool connect();
     ScaleablePushButton* corner(int number) const;
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<SimulatedPrinter> sim;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<FourCornerPositionButtons>> host;
 };
 
 void TestFourCornerPositionButtons::init()
 {
-    f = std::make_unique<LinkFixture>();
-    sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(sim->isValid());
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     host = std::make_unique<PageHost<FourCornerPositionButtons>>(QRect(200, 60, 220, 246));
     host->page->setVisible(true);
     QVERIFY(host->open());
@@ -48,17 +45,7 @@ void TestFourCornerPositionButtons::init()
 void TestFourCornerPositionButtons::cleanup()
 {
     host.reset();
-    sim.reset();
     f.reset();
-}
-
-bool TestFourCornerPositionButtons::connect()
-{
-    if (!connectTo(*sim))
-        return false;
-    f->recorder.clear();
-    sim->clearReceived();
-    return true;
 }
 
 ScaleablePushButton* TestFourCornerPositionButtons::corner(int number) const
@@ -141,12 +128,12 @@ void TestFourCornerPositionButtons::cornerMoveLiftsTravelsAndLowers()
 {
     QFETCH(int, number);
     QFETCH(QByteArray, cornerLine);
-    QVERIFY(connect());
+    QVERIFY(f->connect());
 
     QTest::mouseClick(corner(number), Qt::LeftButton);
 
-    QVERIFY(
-        awaitReceived(*sim, "G91\nG1 F2000 Z2\nG90\nM114\n" + cornerLine + "G91\nG1 F2000 Z-2\nG90\nM114\n"));
+    QVERIFY(awaitReceived(
+        f->sim, "G91\nG1 F2000 Z2\nG90\nM114\n" + cornerLine + "G91\nG1 F2000 Z-2\nG90\nM114\n"));
     QCOMPARE(f->recorder.messages, QStringList());
     // Every line went out with the ordinary reply time-out.
     QCOMPARE(f->link().TimeoutTimer().period(), 45000);
@@ -154,39 +141,39 @@ void TestFourCornerPositionButtons::cornerMoveLiftsTravelsAndLowers()
 
 void TestFourCornerPositionButtons::sameCornerTwiceMovesTwice()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     const QByteArray once("G91\nG1 F2000 Z2\nG90\nM114\nG1 F3000 X180 Y230\nG91\nG1 F2000 Z-2\nG90\nM114\n");
 
     QTest::mouseClick(corner(3), Qt::LeftButton);
     QTest::mouseClick(corner(3), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, once + once));
+    QVERIFY(awaitReceived(f->sim, once + once));
 }
 
 void TestFourCornerPositionButtons::withoutTheLiftOnlyTheCornerLineGoes()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     host->page->LiftBetweenPosition()->setChecked(false);
 
     QTest::mouseClick(corner(3), Qt::LeftButton);
 
-    QVERIFY(awaitReceived(*sim, "G1 F3000 X180 Y230\n"));
+    QVERIFY(awaitReceived(f->sim, "G1 F3000 X180 Y230\n"));
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFourCornerPositionButtons::notConnectedShowsThreeMessages()
 {
     // The port is open, but the printer has not said "start".
-    sim->setStartOnOpen(false);
+    f->sim.setStartOnOpen(false);
     SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), sim->path());
+    port.setPort(QStringLiteral("sim"), f->sim.path());
     QVERIFY(port.open());
     QVERIFY(!Globals::flagCommPortReady());
 
     QTest::mouseClick(corner(3), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList(3, QStringLiteral("Not Connected!")));
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
     // The corner line's refusal is logged; the lift's are not.
     QCOMPARE(sentEntries(),
         QStringList {
@@ -195,13 +182,13 @@ void TestFourCornerPositionButtons::notConnectedShowsThreeMessages()
 
 void TestFourCornerPositionButtons::printingRefusesEachOfTheThreeSteps()
 {
-    QVERIFY(connect());
+    QVERIFY(f->connect());
     Globals::flagPrinting = true;
 
     QTest::mouseClick(corner(3), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList(3, QStringLiteral("Can't do this while printing!")));
-    QVERIFY(onlyMarkerArrives(*sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 QTEST_MAIN(TestFourCornerPositionButtons)

@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // Test pictures that show which part of a picture a canvas draws: the part
@@ -88,6 +90,13 @@ inline QString checkQuarters(const QImage& image)
     return QString();
 }
 
+// checkQuarters() of what the canvas paints once resized to `size`.
+inline QString checkQuartersAt(QWidget& canvas, const QSize& size)
+{
+    canvas.resize(size);
+    return checkQuarters(painted(canvas));
+}
+
 // Nothing at all painted.
 inline bool isEmpty(const QImage& image)
 {
@@ -98,20 +107,37 @@ inline bool isEmpty(const QImage& image)
     return true;
 }
 
-// Puts a test picture in place of one of the resources for one test.
+// The canvas paints nothing at all.
+inline bool paintsNothing(QWidget& canvas)
+{
+    return isEmpty(painted(canvas));
+}
+
+// Puts a test picture in place of resources for one test: of one, or of
+// several at once (a null pixmap in place of each of a page's pictures, so
+// that a canvas drawing the wrong one shows).
 class PictureOverride {
 public:
     PictureOverride(const QString& fileName, const QPixmap& pixmap)
-        : m_fileName(fileName)
+        : PictureOverride(QStringList { fileName }, pixmap)
     {
-        platform::setPictureOverride(fileName, pixmap);
     }
-    ~PictureOverride() { platform::setPictureOverride(m_fileName, std::nullopt); }
+    PictureOverride(const QStringList& fileNames, const QPixmap& pixmap)
+        : m_fileNames(fileNames)
+    {
+        for (const QString& fileName : fileNames)
+            platform::setPictureOverride(fileName, pixmap);
+    }
+    ~PictureOverride()
+    {
+        for (const QString& fileName : m_fileNames)
+            platform::setPictureOverride(fileName, std::nullopt);
+    }
     PictureOverride(const PictureOverride&) = delete;
     PictureOverride& operator=(const PictureOverride&) = delete;
 
 private:
-    QString m_fileName;
+    QStringList m_fileNames;
 };
 
 } // namespace picturecheck
