@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <memory>
-#include <vector>
 
 using Mode = platform::Timer::Mode;
 using Item = LinkView::Item;
@@ -87,7 +86,6 @@ private slots:
     void missingPicturesDrawNothing();
 
 private:
-    SimulatedPrinter& addPrinter(bool answers);
     // Connects the link through the page's own scan and forgets what that
     // recorded.
     void connectFirst();
@@ -96,7 +94,7 @@ private:
     std::unique_ptr<RecordingShell> shell;
     std::unique_ptr<OneNextView> view;
     std::unique_ptr<PageHost<ContainerControl32>> host;
-    std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+    SimulatedPrinters printers;
 };
 
 void TestConnectionPage::init()
@@ -123,20 +121,9 @@ void TestConnectionPage::cleanup()
     Globals::resetShellState();
 }
 
-SimulatedPrinter& TestConnectionPage::addPrinter(bool answers)
-{
-    printers.push_back(std::make_unique<SimulatedPrinter>());
-    SimulatedPrinter& sim = *printers.back();
-    if (!answers) {
-        sim.setStartOnOpen(false);
-        sim.setSilent(true);
-    }
-    return sim;
-}
-
 void TestConnectionPage::connectFirst()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-sim", sim.path() } });
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
     QVERIFY(awaitStart());
@@ -311,7 +298,7 @@ void TestConnectionPage::hintsLeaveTheButtonsClickable()
 
 void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(
         QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "ttyUSB-sim", sim.path() } });
 
@@ -342,7 +329,7 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
 
 void TestConnectionPage::automaticConnectionGivesUpASilentPrinter()
 {
-    SimulatedPrinter& sim = addPrinter(false);
+    SimulatedPrinter& sim = printers.add(false);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-sim", sim.path() } });
 
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
@@ -381,8 +368,8 @@ void TestConnectionPage::automaticConnectionWithoutPortsKeepsNextDisabled()
 
 void TestConnectionPage::automaticConnectionAgainStartsOverFromTheFirstPort()
 {
-    SimulatedPrinter& first = addPrinter(false);
-    SimulatedPrinter& second = addPrinter(false);
+    SimulatedPrinter& first = printers.add(false);
+    SimulatedPrinter& second = printers.add(false);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "ttyUSB-first", first.path() }, { "ttyUSB-second", second.path() } });
 

@@ -1,4 +1,5 @@
 #include "KitTestWindows.h"
+#include "support/CountingButton.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/Scaleable.h"
 #include "ui/kit/ScaleableLabel.h"
@@ -25,18 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A button that counts the passes that reach it.
-class CountingButton : public ScaleablePushButton {
-public:
-    using ScaleablePushButton::ScaleablePushButton;
-    void scale(scaleableWindow& window) override
-    {
-        ++passes;
-        ScaleablePushButton::scale(window);
-    }
-    int passes = 0;
-};
 
 // Each rescale appends the kit class's name to one shared list.
 QStringList rescaled;

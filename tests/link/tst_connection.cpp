@@ -8,7 +8,6 @@
 #include <QTest>
 #include <functional>
 #include <memory>
-#include <vector>
 
 using Mode = platform::Timer::Mode;
 using Item = LinkView::Item;
@@ -83,11 +82,10 @@ private slots:
     void interruptedListingLetsTheNextPrinterConnect();
 
 private:
-    SimulatedPrinter& addPrinter(bool answers);
     void connectToOnePrinter();
 
     std::unique_ptr<LinkFixture> f;
-    std::vector<std::unique_ptr<SimulatedPrinter>> printers;
+    SimulatedPrinters printers;
     std::unique_ptr<StatusLabelHookView> hookedView;
 };
 
@@ -104,22 +102,11 @@ void TestConnection::cleanup()
     printers.clear();
 }
 
-SimulatedPrinter& TestConnection::addPrinter(bool answers)
-{
-    printers.push_back(std::make_unique<SimulatedPrinter>());
-    SimulatedPrinter& sim = *printers.back();
-    if (!answers) {
-        sim.setStartOnOpen(false);
-        sim.setSilent(true);
-    }
-    return sim;
-}
-
 // Opens an answering simulator by hand and waits until its boot banner has
 // connected the link; afterwards nothing is recorded yet.
 void TestConnection::connectToOnePrinter()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(awaitStart());
@@ -177,7 +164,7 @@ void TestConnection::scanWithoutPortsEndsAtOnce()
 
 void TestConnection::scanConnectsToThePrinterThatAnswers()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(
         QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
     Globals::flagPrinting = true;
@@ -212,7 +199,7 @@ void TestConnection::scanGivesEachSilentPortItsTime()
 {
     QList<platform::SerialPortEntry> ports;
     for (int i = 0; i < 3; ++i) {
-        SimulatedPrinter& sim = addPrinter(false);
+        SimulatedPrinter& sim = printers.add(false);
         ports.append({ QStringLiteral("usbmodem-%1").arg(i), sim.path() });
     }
     platform::setSerialPortsOverride(ports);
@@ -247,7 +234,7 @@ void TestConnection::scanGivesEachSilentPortItsTime()
 
 void TestConnection::scanEndsWhenPortsDisappear()
 {
-    SimulatedPrinter& sim = addPrinter(false);
+    SimulatedPrinter& sim = printers.add(false);
     platform::setSerialPortsOverride(
         QList<platform::SerialPortEntry> { { "usbmodem-a", sim.path() }, { "usbmodem-b", missingDevice } });
     Globals::autoConnect();
@@ -262,7 +249,7 @@ void TestConnection::scanEndsWhenPortsDisappear()
 
 void TestConnection::manualConnectionInAFreshRunSaysConnected()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(
         QList<platform::SerialPortEntry> { { "ttyS0", missingDevice }, { "usbmodem-sim", sim.path() } });
 
@@ -284,8 +271,8 @@ void TestConnection::manualConnectionInAFreshRunSaysConnected()
 
 void TestConnection::manualConnectionAfterAScanNamesTheOpenPort()
 {
-    SimulatedPrinter& scanned = addPrinter(true);
-    SimulatedPrinter& chosen = addPrinter(true);
+    SimulatedPrinter& scanned = printers.add(true);
+    SimulatedPrinter& chosen = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "usbmodem-scanned", scanned.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::autoConnect();
@@ -334,7 +321,7 @@ void TestConnection::manualConnectionWithoutARowDoesNothing()
 
 void TestConnection::manualConnectionOnAVanishedPortFails()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
 
     // A row the list showed before the second device went away.
@@ -353,8 +340,8 @@ void TestConnection::manualConnectionOnAVanishedPortFails()
 
 void TestConnection::secondManualConnectionClosesTheFirstAttempt()
 {
-    SimulatedPrinter& silent = addPrinter(false);
-    SimulatedPrinter& chosen = addPrinter(true);
+    SimulatedPrinter& silent = printers.add(false);
+    SimulatedPrinter& chosen = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "ttyS-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::connectToPort(0);
@@ -374,8 +361,8 @@ void TestConnection::secondManualConnectionClosesTheFirstAttempt()
 
 void TestConnection::manualConnectionEndsAWaitingScan()
 {
-    SimulatedPrinter& silent = addPrinter(false);
-    SimulatedPrinter& chosen = addPrinter(true);
+    SimulatedPrinter& silent = printers.add(false);
+    SimulatedPrinter& chosen = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "usbmodem-silent", silent.path() }, { "ttyS-chosen", chosen.path() } });
     Globals::autoConnect();
@@ -396,8 +383,8 @@ void TestConnection::manualConnectionEndsAWaitingScan()
 
 void TestConnection::scanClosesAManualAttemptStillWaiting()
 {
-    SimulatedPrinter& silent = addPrinter(false);
-    SimulatedPrinter& scanned = addPrinter(true);
+    SimulatedPrinter& silent = printers.add(false);
+    SimulatedPrinter& scanned = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "ttyS-silent", silent.path() }, { "usbmodem-sim", scanned.path() } });
     Globals::connectToPort(0);
@@ -490,7 +477,7 @@ void TestConnection::connectionMessageHoldsTheReplyTimeout()
 void TestConnection::commandSentDuringTheConnectionMessageWaitsForItToClose()
 {
     connectToOnePrinter();
-    SimulatedPrinter& sim = *printers.back();
+    SimulatedPrinter& sim = printers.last();
     platform::Timer& timeout = f->link().TimeoutTimer();
     bool written = false;
     Mode modeWhileShown = Mode::Off;
@@ -527,7 +514,7 @@ void TestConnection::commandSentDuringTheConnectionMessageWaitsForItToClose()
 
 void TestConnection::startLineStopsTheScanBeforeConnecting()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     hookedView = std::make_unique<StatusLabelHookView>();
     f->link().setView(hookedView.get());
@@ -566,7 +553,7 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
 
 void TestConnection::disconnectionStepsRunInOrder()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(awaitStart());
@@ -593,7 +580,7 @@ void TestConnection::disconnectionStepsRunInOrder()
 
 void TestConnection::silentPrinterTimesOut()
 {
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(awaitStart());
@@ -623,7 +610,7 @@ void TestConnection::silentPrinterTimesOut()
 void TestConnection::timeoutDisconnectsBeforeItsMessage()
 {
     connectToOnePrinter();
-    printers.back()->setSilent(true);
+    printers.last().setSilent(true);
     QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
     f->view.calls.clear();
     bool readyWhileShown = true;
@@ -654,7 +641,7 @@ void TestConnection::timeoutDisconnectsBeforeItsMessage()
 
 void TestConnection::silentManualPortTimesOut()
 {
-    SimulatedPrinter& sim = addPrinter(false);
+    SimulatedPrinter& sim = printers.add(false);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyS-silent", sim.path() } });
     Globals::connectToPort(0);
     QCOMPARE(f->link().TimeoutTimer().period(), 10000);
@@ -676,7 +663,7 @@ void TestConnection::fileDisconnectLeavesNextDisabled_data()
 void TestConnection::fileDisconnectLeavesNextDisabled()
 {
     QFETCH(bool, connected);
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     if (connected) {
         platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
         Globals::connectToPort(0);
@@ -699,7 +686,7 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
     Globals::disconnectPort();
     QVERIFY(f->view.calls.isEmpty());
 
-    SimulatedPrinter& sim = addPrinter(true);
+    SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::connectToPort(0);
     QVERIFY(awaitStart());
@@ -717,8 +704,8 @@ void TestConnection::disconnectButtonOnlyWhileConnected()
 // waiting on a port.
 void TestConnection::fileDisconnectEndsAScan()
 {
-    SimulatedPrinter& first = addPrinter(false);
-    SimulatedPrinter& second = addPrinter(true);
+    SimulatedPrinter& first = printers.add(false);
+    SimulatedPrinter& second = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
         { "usbmodem-first", first.path() }, { "usbmodem-second", second.path() } });
     Globals::autoConnect();
@@ -755,7 +742,7 @@ void TestConnection::deviceThatVanishesDisconnectsAtOnce()
     QElapsedTimer clock;
     clock.start();
 
-    printers.back()->hangUp();
+    printers.last().hangUp();
 
     QTRY_VERIFY_WITH_TIMEOUT(!f->recorder.messages.isEmpty(), 1000);
     QVERIFY(clock.elapsed() < 1000);
@@ -779,7 +766,7 @@ void TestConnection::deviceThatVanishesDisconnectsAtOnce()
 
 void TestConnection::deviceThatVanishesDuringAScanIsPassedOver()
 {
-    SimulatedPrinter& sim = addPrinter(false);
+    SimulatedPrinter& sim = printers.add(false);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::autoConnect();
     QVERIFY(f->link().Serial1().isOpen());
@@ -814,7 +801,7 @@ void TestConnection::interruptedListingLetsTheNextPrinterConnect()
     QFETCH(QString, how);
     QFETCH(bool, scan);
     connectToOnePrinter();
-    SimulatedPrinter& sim = *printers.back();
+    SimulatedPrinter& sim = printers.last();
     sim.sendRaw("Begin file list\nCUBE.GCO 12345\n");
     QTRY_VERIFY(Globals::ReceivingFiles);
     QCOMPARE(f->view.fileRows, QStringList { "CUBE.GCO" });

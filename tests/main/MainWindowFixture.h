@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/SerialPortList.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/LinkTestSupport.h"
 #include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/main/MainWindow.h"
@@ -16,10 +17,11 @@
 
 // One test case of the program's real main window against the simulated
 // printer: the platform services recorded, the communication log stamped
-// with a fixed time, and the simulator as the system's only serial port,
-// "ttyUSB-sim". Going out of scope disconnects the link and puts the port
-// list, the clock and the link's state back; what a test changed on the
-// window, its cleanup() puts back after that. Construct one in init().
+// with the link fixture's fixed time (so that logEntry() matches), and the
+// simulator as the system's only serial port, "ttyUSB-sim". Going out of
+// scope disconnects the link and puts the port list, the clock and the
+// link's state back; what a test changed on the window, its cleanup() puts
+// back after that. Construct one in init().
 class MainWindowFixture {
 public:
     PlatformRecorder recorder;
@@ -27,7 +29,7 @@ public:
 
     MainWindowFixture()
     {
-        platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
+        platform::setFixedTimeOfDayText(QString::fromLatin1(LinkFixture::timeOfDay));
         platform::setSerialPortsOverride(
             QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), sim.path() } });
     }

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
+#include "support/CountingButton.h"
 #include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
@@ -34,18 +35,6 @@ const QColor orange(255, 98, 0);
 const QColor blue(0, 0, 204);
 
 enum Style { Plain = 0, Bold = 1, Underline = 2, Centred = 4, DefaultButton = 8 };
-
-// Counts the passes that reach the main window.
-class CountingButton : public ScaleablePushButton {
-public:
-    using ScaleablePushButton::ScaleablePushButton;
-    void scale(scaleableWindow& window) override
-    {
-        ++passes;
-        ScaleablePushButton::scale(window);
-    }
-    int passes = 0;
-};
 
 class ResizeCounter : public QObject {
 public:

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 // One test case's printer link: platform services recorded, timers fired by
 // hand, the link back at the start of a run with an empty receive buffer, a
@@ -50,6 +51,31 @@ public:
 
 private:
     static void drainPort() { link().Serial1().read(link().Serial1().bytesAvailable()); }
+};
+
+// Simulated printers for a test case that needs several ports, each on a
+// pseudo-terminal of its own, alive until the test case ends.
+class SimulatedPrinters {
+public:
+    // An answering printer says "start" as its port opens and answers every
+    // line; one that does not answer never says anything.
+    SimulatedPrinter& add(bool answers)
+    {
+        m_printers.push_back(std::make_unique<SimulatedPrinter>());
+        SimulatedPrinter& sim = *m_printers.back();
+        if (!answers) {
+            sim.setStartOnOpen(false);
+            sim.setSilent(true);
+        }
+        return sim;
+    }
+
+    // The one added last.
+    SimulatedPrinter& last() { return *m_printers.back(); }
+    void clear() { m_printers.clear(); }
+
+private:
+    std::vector<std::unique_ptr<SimulatedPrinter>> m_printers;
 };
 
 // The communication log's entries, oldest first (the ring never wraps in
