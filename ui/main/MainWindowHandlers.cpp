@@ -2,7 +2,6 @@
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "pages/print/PrintContainer1.h"
-#include "platform/ModalWindow.h"
 #include "platform/WebLink.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
@@ -49,7 +48,7 @@ void MainWindow::MainTabs_Change()
         // The Print and Advanced tabs need the printer: the user connects
         // first. The chosen tab stays, and nothing is sent for it even when
         // the user connects in the window.
-        platform::showModal(&ConnectionWindow::instance());
+        ConnectionWindow::instance().ShowModal();
         return;
     }
     if (tab == 1) {
