@@ -130,21 +130,12 @@ void MainWindow::PushButton1_Action()
     // The feeler-gauge pages and their taper-gauge twins share the pages and
     // places: one set shows at a time.
     const bool taper = !Globals::UseTaper;
-    if (taper) {
-        m_FourCorner1FeelerVask1->setVisible(true);
-        m_FourCorner2FeelerVask1->setVisible(true);
-        m_FourCorner3FeelerVask1->setVisible(true);
-        m_UIStep4->setVisible(false);
-        m_UIStep5->setVisible(false);
-        m_UIStep6->setVisible(false);
-    } else {
-        m_FourCorner1FeelerVask1->setVisible(false);
-        m_FourCorner2FeelerVask1->setVisible(false);
-        m_FourCorner3FeelerVask1->setVisible(false);
-        m_UIStep4->setVisible(true);
-        m_UIStep5->setVisible(true);
-        m_UIStep6->setVisible(true);
-    }
+    m_FourCorner1FeelerVask1->setVisible(taper);
+    m_FourCorner2FeelerVask1->setVisible(taper);
+    m_FourCorner3FeelerVask1->setVisible(taper);
+    m_UIStep4->setVisible(!taper);
+    m_UIStep5->setVisible(!taper);
+    m_UIStep6->setVisible(!taper);
     Globals::UseTaper = taper;
 }
 
