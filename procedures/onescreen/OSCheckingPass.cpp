@@ -32,8 +32,7 @@ bool firstStep()
 {
     if (!send(QStringLiteral("M84 S0")) || !send(QStringLiteral("G28")))
         return false;
-    if (!send(QStringLiteral("G1 F2000 X") + millimetreText(positionX(1)) + QStringLiteral(" Y")
-            + millimetreText(positionY(1)) + QStringLiteral(" Z") + millimetreText(Globals::OSPositionZSafe)))
+    if (!send(xyMoveLine(1) + QStringLiteral(" Z") + millimetreText(Globals::OSPositionZSafe)))
         return false;
     Globals::OSPositionCurrent = 1;
     showPage(1);

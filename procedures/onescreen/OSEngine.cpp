@@ -42,10 +42,15 @@ bool send(const QString& line)
     return Globals::flagCommPortReady();
 }
 
+QString xyMoveLine(int number)
+{
+    return QStringLiteral("G1 F2000 X") + millimetreText(positionX(number)) + QStringLiteral(" Y")
+        + millimetreText(positionY(number));
+}
+
 bool sendXYMove(int number)
 {
-    return send(QStringLiteral("G1 F2000 X") + millimetreText(positionX(number)) + QStringLiteral(" Y")
-        + millimetreText(positionY(number)));
+    return send(xyMoveLine(number));
 }
 
 bool sendZMove(double height)

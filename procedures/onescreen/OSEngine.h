@@ -20,7 +20,9 @@ bool startingHeight();
 // still stands afterwards. A line the write path refused while printing
 // leaves the link up, and the step goes on.
 bool send(const QString& line);
-// "G1 F2000 X<x> Y<y>" to a position (1 centre, 2 to 5 corners).
+// The move "G1 F2000 X<x> Y<y>" to a position (1 centre, 2 to 5 corners):
+// the line, and the line sent.
+QString xyMoveLine(int position);
 bool sendXYMove(int position);
 // "G1 F2000 Z<height>", absolute.
 bool sendZMove(double height);

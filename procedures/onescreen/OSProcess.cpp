@@ -4,7 +4,6 @@
 #include "platform/MessageBox.h"
 #include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OneScreen.h"
-#include "ui/kit/ScaleablePushButton.h"
 #include "ui/shell/Shell.h"
 
 #include <QPointer>
@@ -77,10 +76,8 @@ void OSProcessReset()
     OSPosition5Z = 0;
 
     // Page 0's rule switches the bed panel off and the main button on.
-    if (page) {
-        page->selectPage(0);
-        page->PushButton1()->setText(QStringLiteral("Begin Checking Starting Height"));
-    }
+    OSEngine::showPage(0);
+    OSEngine::setCaption(QStringLiteral("Begin Checking Starting Height"));
 
     OSPositionCurrent = 0;
     OSPositionHighest = 0;
@@ -93,8 +90,7 @@ void OSProcessReset()
     OSAtStartingHeight = false;
     OSBedIsLevel = false;
 
-    if (page)
-        page->PushButton1()->setEnabled(true);
+    OSEngine::setMainButtonEnabled(true);
 
     // Every disconnection clears the connection flag before it resets, so
     // only the Reset button asks a connected printer; the answer's Z offset

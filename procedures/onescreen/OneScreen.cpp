@@ -13,6 +13,14 @@
 
 namespace {
 
+// Pages 12 and 13: the starting height and the bed level checked with the
+// feeler gauge.
+const char* const feelerGaugeText
+    = "Click \"Begin\" to move to the center of the platform and check the Starting Height.\r\r"
+      "Using the Bed Height buttons to adjust the platform height, move the feeler gauge back and forth "
+      "between the platform and nozzle until your platform has reached the correct position* - click "
+      "\"Begin Checking Bed Level\" to continue.";
+
 // The instructions, page by page. Paragraphs are broken by carriage returns.
 const char* const pageTexts[OneScreen::pageCount] = {
     // 0: before the first click
@@ -57,15 +65,9 @@ const char* const pageTexts[OneScreen::pageCount] = {
     // 11: all done
     "The Bed is now Level and your Starting Height is set correctly - click \"Next\" to continue the setup "
     "process.",
-    // 12 and 13
-    "Click \"Begin\" to move to the center of the platform and check the Starting Height.\r\r"
-    "Using the Bed Height buttons to adjust the platform height, move the feeler gauge back and forth "
-    "between the platform and nozzle until your platform has reached the correct position* - click \"Begin "
-    "Checking Bed Level\" to continue.",
-    "Click \"Begin\" to move to the center of the platform and check the Starting Height.\r\r"
-    "Using the Bed Height buttons to adjust the platform height, move the feeler gauge back and forth "
-    "between the platform and nozzle until your platform has reached the correct position* - click \"Begin "
-    "Checking Bed Level\" to continue.",
+    // 12 and 13: the same
+    feelerGaugeText,
+    feelerGaugeText,
 };
 
 // Pages with a picture keep their text left of it.

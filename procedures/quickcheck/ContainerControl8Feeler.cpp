@@ -1,6 +1,5 @@
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
 
-#include "link/Globals.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"

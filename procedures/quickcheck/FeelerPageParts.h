@@ -6,9 +6,9 @@
 class BedMotionButtons;
 class FourCornerPositionButtons;
 
-// What the feeler-gauge levelling pages and the starting-height pages do
-// alike: the way they embed the two panels and the way a click talks to the
-// printer.
+// What the quick check, the feeler-gauge levelling pages and the
+// starting-height pages do alike: the way the pages embed the two panels and
+// the way a click talks to the printer.
 namespace feeler {
 
 void embedBedPanel(BedMotionButtons* panel, const QRect& place, bool enabled);

@@ -2,13 +2,13 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "procedures/quickcheck/FeelerPageParts.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/ShellState.h"
 
 #include <QPointer>
-#include <initializer_list>
 
 namespace Globals {
 
@@ -17,20 +17,6 @@ int SLStep = 0;
 namespace {
 
 QPointer<SimpleLevelCheck> page;
-
-// The lines of one step, back to back: the printer queues them, so none
-// waits for the reply to the one before. All of them are offered to the
-// write path even after one has failed, which then tells the user once per
-// line; the step is done only when every line went out.
-bool sendLines(std::initializer_list<const char*> lines)
-{
-    bool allSent = true;
-    for (const char* line : lines) {
-        if (!serialWrite(QLatin1String(line), 45))
-            allSent = false;
-    }
-    return allSent;
-}
 
 void showCheckPage(int pageIndex, const char* caption)
 {
@@ -75,23 +61,26 @@ void SLProcess()
         }
         break;
     case 1:
-        if (!sendLines({ "G28\n", "G1 F2000 X205 Y125\n", "G1 F1500 Z1\n", "G1 F1500 X195 Y125\n" }))
+        if (!feeler::sendFeelerLines({ QStringLiteral("G28"), QStringLiteral("G1 F2000 X205 Y125"),
+                QStringLiteral("G1 F1500 Z1"), QStringLiteral("G1 F1500 X195 Y125") }))
             return;
         showCheckPage(2, "Yes");
         break;
     case 2:
-        if (!sendLines({ "G1 F1500 Z2\n", "G1 F2000 X20 Y220\n", "G1 F1500 Z0.2\n" }))
+        if (!feeler::sendFeelerLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y220"),
+                QStringLiteral("G1 F1500 Z0.2") }))
             return;
         showCheckPage(3, "Yes");
         break;
     case 3:
-        if (!sendLines({ "G1 F1500 Z2\n", "G1 F2000 X20 Y20\n", "G1 F1500 Z-0.05\n" }))
+        if (!feeler::sendFeelerLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y20"),
+                QStringLiteral("G1 F1500 Z-0.05") }))
             return;
         showCheckPage(4, "Yes - Start Printing");
         break;
     case 4:
         // Home, then motors off, before the flow moves on to heating.
-        if (!sendLines({ "G28\n", "M84\n" }))
+        if (!feeler::sendFeelerLines({ QStringLiteral("G28"), QStringLiteral("M84") }))
             return;
         if (page) {
             page->BevelButton1()->setEnabled(false);

@@ -80,16 +80,6 @@ QString SimpleLevelCheck::questionText(int question)
     return QString::fromLatin1(questionTexts[question - 1]);
 }
 
-QString SimpleLevelCheck::introductionText()
-{
-    return QString::fromLatin1(introduction);
-}
-
-QString SimpleLevelCheck::instructionsText()
-{
-    return QString::fromLatin1(instructions);
-}
-
 SimpleLevelCheck::SimpleLevelCheck(QWidget* parent)
     : scaleableContainerControl(parent)
 {

@@ -21,11 +21,8 @@ public:
     explicit SimpleLevelCheck(QWidget* parent);
     ~SimpleLevelCheck() override;
 
-    // Design texts; the question pages show all three questions.
+    // A question's design text; the question pages show all three.
     static QString questionText(int question);
-    // Paragraphs broken by carriage returns (the labels show line feeds).
-    static QString introductionText();
-    static QString instructionsText();
 
     ScaleablePushButton* Reset() const { return m_Reset; }
     ScaleablePushButton* PushButton1() const { return m_PushButton1; }

@@ -21,6 +21,7 @@ const QColor baseColor(52, 56, 62);
 const QColor railColor(176, 184, 192);
 const QColor headColor(92, 104, 118);
 const QColor fanColor(200, 206, 212);
+const QColor heaterColor(170, 60, 50);
 const QColor nozzleColor(201, 160, 39);
 const QColor bedColor(150, 160, 170);
 const QColor bedTopColor(40, 40, 44);
@@ -29,6 +30,35 @@ const QColor spoolColor(110, 118, 128);
 const QColor filamentColor(74, 144, 217);
 const QColor axisColor(245, 130, 0);
 const QColor axisEdge(170, 80, 0);
+// The Get Started pages' photographs: the room behind, the desk they stand on.
+const QColor photoBackground(236, 239, 242);
+const QColor photoEdge(206, 212, 218);
+const QColor backdropTop(232, 234, 236);
+const QColor backdropBottom(196, 200, 204);
+const QColor cableColor(58, 60, 66);
+const QColor plugColor(218, 222, 226);
+const QColor metalColor(188, 194, 200);
+const QColor portColor(30, 32, 36);
+const QColor goldColor(214, 172, 60);
+const QColor sdColor(46, 98, 170);
+const QColor switchOnColor(200, 48, 40);
+const QColor hintColor(46, 160, 68);
+// The levelling and quick check pictures.
+const QColor gaugeColor(196, 202, 208);
+const QColor gaugeEdge(120, 126, 134);
+const QColor screwColor(150, 154, 160);
+const QColor springColor(190, 170, 60);
+const QColor markColor(230, 40, 40);
+const QColor checkedColor(255, 110, 53);
+const QColor otherPositionColor(170, 176, 184);
+const QColor refusedColor(210, 40, 40);
+// The heating and load-filament pictures.
+const QColor hotColor(222, 52, 32);
+const QColor warmColor(250, 176, 40);
+const QColor guideColor(28, 30, 34);
+const QColor tubeColor(210, 232, 246, 150);
+const QColor tubeEdge(150, 180, 200);
+const QColor bladeColor(206, 210, 216);
 
 QImage canvas(int width, int height)
 {
@@ -42,6 +72,16 @@ void box(QPainter& p, const QRectF& r, const QColor& fill, qreal radius = 2)
     p.setPen(QPen(frameEdge, 1.5));
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
+}
+
+// Lays a shape drawn from the origin along the x axis on the line from a
+// to b.
+QTransform alongLine(QPointF a, QPointF b)
+{
+    QTransform t;
+    t.translate(a.x(), a.y());
+    t.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
+    return t;
 }
 
 // A double arrow from a to b; the white rim keeps it readable over the frame.
@@ -62,10 +102,7 @@ void doubleArrow(QPainter& p, QPointF a, QPointF b)
     arrow.lineTo(headLength, headHalf);
     arrow.closeSubpath();
 
-    QTransform t;
-    t.translate(a.x(), a.y());
-    t.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
-    const QPainterPath placed = t.map(arrow);
+    const QPainterPath placed = alongLine(a, b).map(arrow);
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -122,6 +159,28 @@ struct FrontLayout {
     qreal bedY; // top of the build platform
 };
 
+// A build platform seen edge-on: the aluminium plate, and along its top the
+// dark printing surface, `surface` pixels thick.
+void platformEdge(QPainter& p, const QRectF& plate, qreal radius, qreal surface)
+{
+    box(p, plate, bedColor, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRect(QRectF(plate.left() + 1, plate.top() + 0.5, plate.width() - 2, surface));
+}
+
+// The heater block under a print head, its top at heaterTop, and the nozzle
+// under it; `outline` is the nozzle's outline width.
+void heaterAndNozzle(QPainter& p, qreal cx, qreal heaterTop, qreal outline)
+{
+    box(p, QRectF(cx - 9, heaterTop, 18, 9), heaterColor, 1);
+    QPolygonF nozzle;
+    nozzle << QPointF(cx - 6, heaterTop + 9) << QPointF(cx + 6, heaterTop + 9) << QPointF(cx, heaterTop + 18);
+    p.setPen(QPen(frameEdge, outline));
+    p.setBrush(nozzleColor);
+    p.drawPolygon(nozzle);
+}
+
 void printHead(QPainter& p, qreal cx, qreal railY)
 {
     const QRectF body(cx - 22, railY - 20, 44, 40);
@@ -132,13 +191,7 @@ void printHead(QPainter& p, qreal cx, qreal railY)
     p.setPen(QPen(frameEdge, 1.5));
     p.drawLine(body.center() - QPointF(8, 0), body.center() + QPointF(8, 0));
     p.drawLine(body.center() - QPointF(0, 8), body.center() + QPointF(0, 8));
-    const qreal heaterTop = body.bottom();
-    box(p, QRectF(cx - 9, heaterTop, 18, 9), QColor(170, 60, 50), 1);
-    QPolygonF nozzle;
-    nozzle << QPointF(cx - 6, heaterTop + 9) << QPointF(cx + 6, heaterTop + 9) << QPointF(cx, heaterTop + 18);
-    p.setPen(QPen(frameEdge, 1.2));
-    p.setBrush(nozzleColor);
-    p.drawPolygon(nozzle);
+    heaterAndNozzle(p, cx, body.bottom(), 1.2);
 }
 
 void printedPart(QPainter& p, qreal cx, qreal bedY, qreal width, qreal height)
@@ -170,10 +223,7 @@ void frontView(QPainter& p, const FrontLayout& f)
     const qreal bedLeft = f.left + post + 12, bedRight = f.right - post - 12;
     const qreal cx = (f.left + f.right) / 2;
     box(p, QRectF(cx - 30, f.bedY + 9, 60, f.baseTop - f.bedY - 9), frameColor, 1);
-    box(p, QRectF(bedLeft, f.bedY, bedRight - bedLeft, 9), bedColor, 1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(bedTopColor);
-    p.drawRect(QRectF(bedLeft + 1, f.bedY + 0.5, bedRight - bedLeft - 2, 2.5));
+    platformEdge(p, QRectF(bedLeft, f.bedY, bedRight - bedLeft, 9), 1, 2.5);
     printedPart(p, cx, f.bedY, 30, 22);
 
     // Frame: two uprights and the top bar, with the Z lead screws inside.
@@ -239,10 +289,7 @@ QImage viewY()
     p.setBrush(railColor);
     p.drawRect(QRectF(14, baseTop - 6, 176, 4));
     box(p, QRectF(40, bedY + 9, 100, baseTop - 6 - bedY - 9), frameColor, 1);
-    box(p, QRectF(24, bedY, 132, 9), bedColor, 1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(bedTopColor);
-    p.drawRect(QRectF(25, bedY + 0.5, 130, 2.5));
+    platformEdge(p, QRectF(24, bedY, 132, 9), 1, 2.5);
     printedPart(p, 90, bedY, 30, 22);
 
     // The spool holder at the back of the upright.
@@ -271,11 +318,7 @@ QImage viewY()
     p.setBrush(railColor);
     p.drawEllipse(QPointF(postX + post / 2, railY - 6), 3, 3);
     p.drawEllipse(QPointF(postX + post / 2, railY + 6), 3, 3);
-    box(p, QRectF(cx - 9, railY + 20, 18, 9), QColor(170, 60, 50), 1);
-    QPolygonF nozzle;
-    nozzle << QPointF(cx - 6, railY + 29) << QPointF(cx + 6, railY + 29) << QPointF(cx, railY + 38);
-    p.setBrush(nozzleColor);
-    p.drawPolygon(nozzle);
+    heaterAndNozzle(p, cx, railY + 20, 1.5);
 
     doubleArrow(p, QPointF(16, 170), QPointF(180, 170));
     axisLetter(p, 'Y', QPointF(30, 134), 24);
@@ -338,29 +381,25 @@ QImage statusWarn()
 }
 
 // The Get Started pages' photographs are JPEG files: no transparency, so
-// they are drawn on an opaque background. The pages draw the part from 15
-// pixels below the top, 450 by 220; the bands above and below it stay plain.
-const QColor photoBackground(236, 239, 242);
-const QColor photoEdge(206, 212, 218);
-const QColor cableColor(58, 60, 66);
-const QColor plugColor(218, 222, 226);
-const QColor metalColor(188, 194, 200);
-const QColor portColor(30, 32, 36);
-const QColor goldColor(214, 172, 60);
-const QColor sdColor(46, 98, 170);
-const QColor switchOnColor(200, 48, 40);
-const QColor hintColor(46, 160, 68);
-
-QImage deskPhoto(int width, int height)
+// they are drawn on an opaque background, with the desk the things stand on
+// as a band from deskTop down. The pages draw a part of each; the desk ends
+// at the lower edge of that part.
+QImage deskPhoto(int width, int height, qreal deskTop, qreal deskHeight)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(photoBackground);
-    // The desk the things stand on, up to the lower edge of the drawn part.
     QPainter p(&image);
     p.setPen(Qt::NoPen);
     p.setBrush(photoEdge);
-    p.drawRect(QRectF(0, 200, width, 35));
+    p.drawRect(QRectF(0, deskTop, width, deskHeight));
     return image;
+}
+
+// The Get Started pages draw the part from 15 pixels below the top, 450 by
+// 220; the bands above and below it stay plain.
+QImage getStartedPhoto()
+{
+    return deskPhoto(450, 250, 200, 35);
 }
 
 // A solid arrow from a to b in the hint colour, to show the hand's move.
@@ -370,12 +409,9 @@ void moveArrow(QPainter& p, QPointF a, QPointF b)
     QPolygonF arrow;
     arrow << QPointF(0, -5) << QPointF(length - 20, -5) << QPointF(length - 20, -14) << QPointF(length, 0)
           << QPointF(length - 20, 14) << QPointF(length - 20, 5) << QPointF(0, 5);
-    QTransform t;
-    t.translate(a.x(), a.y());
-    t.rotateRadians(std::atan2(b.y() - a.y(), b.x() - a.x()));
     p.setPen(QPen(hintColor.darker(130), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(hintColor);
-    p.drawPolygon(t.map(arrow));
+    p.drawPolygon(alongLine(a, b).map(arrow));
 }
 
 // A cable leaving a plug at `from` and running off the picture at `to`.
@@ -402,7 +438,7 @@ void printerBack(QPainter& p, const QRectF& r)
 // Printer back: the rocker switch flipped to "on", the mains cable in.
 QImage powerImage()
 {
-    QImage image = deskPhoto(450, 250);
+    QImage image = getStartedPhoto();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     printerBack(p, QRectF(20, 60, 300, 140));
@@ -433,7 +469,7 @@ QImage powerImage()
 // The SD card going into the slot at the printer's front edge.
 QImage sdImage()
 {
-    QImage image = deskPhoto(450, 250);
+    QImage image = getStartedPhoto();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     printerBack(p, QRectF(20, 90, 210, 120));
@@ -472,7 +508,7 @@ void usbPlug(QPainter& p, const QRectF& body, const QRectF& shell)
 // The square USB plug going into the port at the back of the printer.
 QImage usb1Image()
 {
-    QImage image = deskPhoto(450, 250);
+    QImage image = getStartedPhoto();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     printerBack(p, QRectF(20, 60, 210, 140));
@@ -497,7 +533,7 @@ QImage usb1Image()
 // The flat USB plug going into the side of a laptop.
 QImage usb2Image()
 {
-    QImage image = deskPhoto(450, 250);
+    QImage image = getStartedPhoto();
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -547,13 +583,6 @@ QImage welcomeImage()
 // picture; the pictures are a little larger, the scene kept inside that
 // region.
 
-const QColor gaugeColor(196, 202, 208);
-const QColor gaugeEdge(120, 126, 134);
-const QColor heaterColor(170, 60, 50);
-const QColor screwColor(150, 154, 160);
-const QColor springColor(190, 170, 60);
-const QColor markColor(230, 40, 40);
-
 QImage photo(int width, int height, const QColor& top, const QColor& bottom)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -587,10 +616,7 @@ void hotEnd(QPainter& p, QPointF tip, qreal scale)
 // The bed seen edge-on: its dark printing surface on the aluminium plate.
 void bedEdge(QPainter& p, qreal left, qreal right, qreal top)
 {
-    box(p, QRectF(left, top, right - left, 16), bedColor, 2);
-    p.setPen(Qt::NoPen);
-    p.setBrush(bedTopColor);
-    p.drawRect(QRectF(left + 1, top + 0.5, right - left - 2, 4));
+    platformEdge(p, QRectF(left, top, right - left, 16), 2, 4);
 }
 
 // A feeler-gauge blade from the left end x0 to x1 at height y, with its
@@ -620,7 +646,7 @@ void toAndFro(QPainter& p, QPointF centre)
 // gauge laid on the bed.
 QImage startingHeight()
 {
-    QImage image = photo(480, 224, QColor(232, 234, 236), QColor(196, 200, 204));
+    QImage image = photo(480, 224, backdropTop, backdropBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const qreal bedTop = 156;
@@ -705,6 +731,15 @@ QImage levelingScrews()
     return image;
 }
 
+// The bed seen from above: the plate and its printing surface `bed`.
+void bedFromAbove(QPainter& p, const QRectF& bed)
+{
+    box(p, bed.adjusted(-8, -8, 8, 8), bedColor, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bedTopColor);
+    p.drawRoundedRect(bed, 4, 4);
+}
+
 // The plan of the two checks: the bed from above with the centre, where the
 // starting height is checked, and the four corners, visited in turn.
 QImage checkLayout()
@@ -712,11 +747,7 @@ QImage checkLayout()
     QImage image = canvas(300, 339);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF bed(30, 20, 240, 290);
-    box(p, bed.adjusted(-8, -8, 8, 8), bedColor, 8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(bedTopColor);
-    p.drawRoundedRect(bed, 4, 4);
+    bedFromAbove(p, QRectF(30, 20, 240, 290));
 
     // Corners 2, 3, 4, 5 in the procedure's order: front left, front right,
     // back right, back left (the front of the printer at the bottom).
@@ -748,10 +779,6 @@ QImage checkLayout()
 // checked ringed; below, the nozzle over the bed seen from the side with the
 // feeler gauge between them, as it should feel at that position.
 
-const QColor checkedColor(255, 110, 53);
-const QColor otherPositionColor(170, 176, 184);
-const QColor refusedColor(210, 40, 40);
-
 enum class GaugeFit {
     Loose, // a clear gap above the blade
     Touching, // the nozzle rests on the blade: slight resistance
@@ -763,10 +790,7 @@ enum class GaugeFit {
 void checkPositions(QPainter& p, const QRectF& bed, int checked)
 {
     const qreal bedWidthMm = 215, bedDepthMm = 250;
-    box(p, bed.adjusted(-8, -8, 8, 8), bedColor, 8);
-    p.setPen(Qt::NoPen);
-    p.setBrush(bedTopColor);
-    p.drawRoundedRect(bed, 4, 4);
+    bedFromAbove(p, bed);
     const QPointF positions[] = { { 195, 125 }, { 20, 220 }, { 20, 20 } };
     for (int i = 0; i < 3; ++i) {
         const QPointF at(bed.left() + positions[i].x() / bedWidthMm * bed.width(),
@@ -840,7 +864,7 @@ void gaugeAtNozzle(QPainter& p, const QRectF& area, GaugeFit fit)
 
 QImage quickCheckPicture(int position, GaugeFit fit)
 {
-    QImage image = photo(472, 452, QColor(232, 234, 236), QColor(196, 200, 204));
+    QImage image = photo(472, 452, backdropTop, backdropBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     checkPositions(p, QRectF(156, 22, 160, 186), position);
@@ -864,13 +888,6 @@ QImage quickCheckThird()
 }
 
 // --- Heating and load-filament pictures -----------------------------------------
-
-const QColor hotColor(222, 52, 32);
-const QColor warmColor(250, 176, 40);
-const QColor guideColor(28, 30, 34);
-const QColor tubeColor(210, 232, 246, 150);
-const QColor tubeEdge(150, 180, 200);
-const QColor bladeColor(206, 210, 216);
 
 // The hot icon: the etched heater trace of a build platform glowing from red
 // in the middle to yellow at the rim, with heat rising above it. The page
@@ -916,13 +933,7 @@ QImage hotIcon()
 // by side with the steps they illustrate.
 QImage filamentPhoto()
 {
-    QImage image(450, 120, QImage::Format_RGB32);
-    image.fill(photoBackground);
-    QPainter p(&image);
-    p.setPen(Qt::NoPen);
-    p.setBrush(photoEdge);
-    p.drawRect(QRectF(0, 100, 450, 20));
-    return image;
+    return deskPhoto(450, 120, 100, 20);
 }
 
 // A spool seen from its side on the spool holder's arm, which reaches to
@@ -1065,13 +1076,9 @@ QImage filament2Image()
 // layer by layer, lying on the build surface. 616 x 522, opaque (a JPEG).
 QImage braceletSamplePrint()
 {
-    QImage image(616, 522, QImage::Format_RGB32);
+    QImage image = photo(616, 522, backdropTop, backdropBottom);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient backdrop(0, 0, 0, 522);
-    backdrop.setColorAt(0, QColor(232, 234, 236));
-    backdrop.setColorAt(1, QColor(196, 200, 204));
-    p.fillRect(image.rect(), backdrop);
 
     // The build surface in perspective.
     QPolygonF surface;

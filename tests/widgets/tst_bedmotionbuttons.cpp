@@ -268,11 +268,7 @@ void TestBedMotionButtons::notConnectedShowsOneMessagePerMove()
     QFETCH(double, lastZ);
     QFETCH(int, messages);
     // The port is open, but the printer has not said "start".
-    f->sim.setStartOnOpen(false);
-    SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), f->sim.path());
-    QVERIFY(port.open());
-    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(f->openWithoutStart());
     // What the printer reported before the connection went.
     Globals::mZPosition = lastZ;
 

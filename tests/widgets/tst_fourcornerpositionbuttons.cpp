@@ -164,11 +164,7 @@ void TestFourCornerPositionButtons::withoutTheLiftOnlyTheCornerLineGoes()
 void TestFourCornerPositionButtons::notConnectedShowsThreeMessages()
 {
     // The port is open, but the printer has not said "start".
-    f->sim.setStartOnOpen(false);
-    SerialPort& port = LinkFixture::link().Serial1();
-    port.setPort(QStringLiteral("sim"), f->sim.path());
-    QVERIFY(port.open());
-    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(f->openWithoutStart());
 
     QTest::mouseClick(corner(3), Qt::LeftButton);
 

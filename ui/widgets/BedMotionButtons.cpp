@@ -5,16 +5,15 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/shell/Shell.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 
 namespace {
 
 // A centred one-line label.
-void designLabel(ScaleableLabel* label, int left, int top, int width, const QString& text)
+void centredLabel(ScaleableLabel* label, const QRect& place, const QString& text)
 {
-    label->setGeometry(left, top, width, 20);
-    label->setText(text);
-    label->setAlignment(Qt::AlignCenter);
+    designLabel(label, place, text)->setAlignment(Qt::AlignCenter);
 }
 
 // An icon-only arrow button: its picture first, then its place.
@@ -44,21 +43,21 @@ BedMotionButtons::BedMotionButtons(QWidget* parent)
     resize(324, 92);
     setFocusPolicy(Qt::NoFocus);
 
-    designLabel(m_Label1, 10, 72, 78, QStringLiteral("1 mm"));
+    centredLabel(m_Label1, QRect(10, 72, 78, 20), QStringLiteral("1 mm"));
     setBold(m_Label1);
-    designLabel(m_Label2, 112, 72, 100, QStringLiteral("0.1 mm"));
+    centredLabel(m_Label2, QRect(112, 72, 100, 20), QStringLiteral("0.1 mm"));
     setBold(m_Label2);
     designArrow(m_MoveDown, "ArrowDown.png", 36, 48, QStringLiteral("Click to move the bed DOWN 1mm."));
     designArrow(
         m_MoveDown10th, "ArrowDown.png", 150, 48, QStringLiteral("Click to move the bed DOWN 0.1mm."));
     designArrow(m_MoveUp, "ArrowUp.png", 36, 20, QStringLiteral("Click to move the bed UP 1mm."));
     designArrow(m_MoveUp10th, "ArrowUp.png", 150, 20, QStringLiteral("Click to move the bed UP 0.1mm."));
-    designLabel(m_Label3, 224, 72, 100, QStringLiteral("0.01 mm"));
+    centredLabel(m_Label3, QRect(224, 72, 100, 20), QStringLiteral("0.01 mm"));
     setBold(m_Label3);
     designArrow(
         m_MoveDown100th, "ArrowDown.png", 264, 48, QStringLiteral("Click to move the bed DOWN 0.01mm."));
     designArrow(m_MoveUp100th, "ArrowUp.png", 264, 20, QStringLiteral("Click to move the bed UP 0.01mm."));
-    designLabel(m_Label4, 112, 0, 100, QStringLiteral("Bed Height"));
+    centredLabel(m_Label4, QRect(112, 0, 100, 20), QStringLiteral("Bed Height"));
 
     connect(m_MoveDown, &scaleableBevelButton::Action, this, &BedMotionButtons::MoveDown_Action);
     connect(m_MoveDown10th, &scaleableBevelButton::Action, this, &BedMotionButtons::MoveDown10th_Action);

@@ -1,5 +1,7 @@
 #include "ui/widgets/ExtruderTemperatureContainer.h"
 
+#include "ui/widgets/Fonts.h"
+
 #include <QLabel>
 #include <QProgressBar>
 
@@ -15,9 +17,7 @@ ExtruderTemperatureContainer::ExtruderTemperatureContainer(QWidget* parent)
     m_ExtruderTargetTemp->setGeometry(440, 48, 50, 20);
     m_ExtruderTargetTemp->setAlignment(Qt::AlignCenter);
     m_ExtruderTemp->setGeometry(186, 0, 304, 20);
-    QFont bold = m_ExtruderTemp->font();
-    bold.setBold(true);
-    m_ExtruderTemp->setFont(bold);
+    setBold(m_ExtruderTemp);
     m_ExtruderTempBar->setGeometry(20, 24, 470, 20);
     m_ExtruderTempBar->setRange(0, 220);
     m_ExtruderTempBar->setValue(0);

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
+#include "ui/widgets/ControlDesign.h"
 
 int FourCornerPositionButtons::FBPosition1X = 20;
 int FourCornerPositionButtons::FBPosition1Y = 50;
@@ -19,11 +20,10 @@ namespace {
 
 void designCorner(ScaleablePushButton* button, int left, int top, const char* number)
 {
-    button->setGeometry(left, top, 90, 90);
-    button->setText(QLatin1String(number));
+    designButton(button, QRect(left, top, 90, 90), QLatin1String(number),
+        QStringLiteral("Click to move nozzle and bed to position ") + QLatin1String(number)
+            + QLatin1Char('.'));
     button->setDefault(true);
-    button->setToolTip(QStringLiteral("Click to move nozzle and bed to position ") + QLatin1String(number)
-        + QStringLiteral("."));
 }
 
 } // namespace
