@@ -158,11 +158,11 @@ void attemptConnection()
 
 void connectToPort(int index, bool logIndex)
 {
+    if (index < 0)
+        return;
     PrinterLink& link = PrinterLink::instance();
     SerialPort& port = link.Serial1();
     const QList<platform::SerialPortEntry> ports = platform::serialPorts();
-    if (index < 0)
-        return;
     // The list on screen may be older than the system's: a device unplugged
     // since then leaves a row with no port behind it.
     const bool listed = index < ports.size();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs everything the build, the application and the tests need on a
-# fresh Debian 12 machine. Only what is missing is installed.
+# Installs everything the build, the application, the tests and the scripts
+# (screenshots, figures, resources/make-pictures.sh) need on a fresh Debian 12
+# machine. Only what is missing is installed.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   qt6-base-dev
   qt6-serialport-dev
   libgl-dev
+  pkg-config
   libbenchmark-dev
   xvfb
   xauth

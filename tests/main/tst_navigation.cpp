@@ -54,6 +54,7 @@ private slots:
     void advancedAndGetStartedTabsSendNothing();
     void tabsWhileNotConnectedAskForTheConnection_data();
     void tabsWhileNotConnectedAskForTheConnection();
+    void tabChangeWhileTheConnectionWindowIsUpDoesNotShowItAgain();
     void stepLabelsIgnorePressesBeforeYes_data();
     void stepLabelsIgnorePressesBeforeYes();
     void stepLabelsLeadOnAfterYes_data();
@@ -179,6 +180,30 @@ void NavigationTest::tabsWhileNotConnectedAskForTheConnection()
     m_fixture->recorder.onModal = {};
     clickTab(m_window->MainTabs(), 0);
     QCOMPARE(m_fixture->recorder.modals.size(), 1);
+}
+
+void NavigationTest::tabChangeWhileTheConnectionWindowIsUpDoesNotShowItAgain()
+{
+    // While the window asked for by the Print tab is up, code selects another
+    // tab (as the print-end steps select Print): the one window stays as it
+    // is, with no second modal display inside the first.
+    QPointer<QWidget> firstShown;
+    int modalsAfterChange = -1;
+    m_fixture->recorder.onModal = [&](QWidget* shown) {
+        if (m_fixture->recorder.modals.size() > 1)
+            return;
+        firstShown = shown;
+        m_window->MainTabs()->setValue(2);
+        modalsAfterChange = int(m_fixture->recorder.modals.size());
+    };
+
+    clickTab(m_window->MainTabs(), 1);
+
+    QVERIFY(qobject_cast<ConnectionWindow*>(firstShown.data()));
+    QCOMPARE(modalsAfterChange, 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
+    QCOMPARE(m_window->MainTabs()->value(), 2);
+    QCOMPARE(m_fixture->sim.received(), QByteArray());
 }
 
 void NavigationTest::stepLabelsIgnorePressesBeforeYes_data()

@@ -2,7 +2,6 @@
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "pages/print/PrintContainer1.h"
-#include "platform/ModalWindow.h"
 #include "platform/WebLink.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
@@ -49,7 +48,7 @@ void MainWindow::MainTabs_Change()
         // The Print and Advanced tabs need the printer: the user connects
         // first. The chosen tab stays, and nothing is sent for it even when
         // the user connects in the window.
-        platform::showModal(&ConnectionWindow::instance());
+        ConnectionWindow::instance().ShowModal();
         return;
     }
     if (tab == 1) {
@@ -131,21 +130,12 @@ void MainWindow::PushButton1_Action()
     // The feeler-gauge pages and their taper-gauge twins share the pages and
     // places: one set shows at a time.
     const bool taper = !Globals::UseTaper;
-    if (taper) {
-        m_FourCorner1FeelerVask1->setVisible(true);
-        m_FourCorner2FeelerVask1->setVisible(true);
-        m_FourCorner3FeelerVask1->setVisible(true);
-        m_UIStep4->setVisible(false);
-        m_UIStep5->setVisible(false);
-        m_UIStep6->setVisible(false);
-    } else {
-        m_FourCorner1FeelerVask1->setVisible(false);
-        m_FourCorner2FeelerVask1->setVisible(false);
-        m_FourCorner3FeelerVask1->setVisible(false);
-        m_UIStep4->setVisible(true);
-        m_UIStep5->setVisible(true);
-        m_UIStep6->setVisible(true);
-    }
+    m_FourCorner1FeelerVask1->setVisible(taper);
+    m_FourCorner2FeelerVask1->setVisible(taper);
+    m_FourCorner3FeelerVask1->setVisible(taper);
+    m_UIStep4->setVisible(!taper);
+    m_UIStep5->setVisible(!taper);
+    m_UIStep6->setVisible(!taper);
     Globals::UseTaper = taper;
 }
 
