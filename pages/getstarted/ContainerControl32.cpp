@@ -19,41 +19,34 @@ const QString connectText = QStringLiteral(
     "Connection fails, or you wish to choose which printer to connect to, click \"Manual Connection\" and "
     "use the instructions below.");
 
-// Every hint ends with the same paragraph, after an empty line.
+// The first paragraph of each hint; every hint ends with the same second
+// paragraph.
+const QString genericHint = QStringLiteral(
+    "Select the COM port that has been assigned to your Tarvo - on Windows, this will usually be COM3, on "
+    "Mac it will look something like \"/dev/tty/cu.modem621\", and on Linux it will look something like "
+    "\"/dev/tty/ACM0\" or \"/dev/tty/USB0\". Click \"Connect\" once the correct COM port has been "
+    "selected.");
+const QString linuxHint = QStringLiteral(
+    "Select the communication port/device ID that has been assigned to your Tarvo - for Linux users, this "
+    "will look something like \"/dev/ttyACM0\" or \"/dev/ttyUSB0\".  Click \"Connect\" once the correct "
+    "communication port has been selected.");
+const QString windowsHint = QStringLiteral(
+    "Select the COM port that has been assigned to your Tarvo - for Windows users, this will usually be "
+    "COM3.  Click \"Connect\" once the correct COM port has been selected.");
+const QString macHint = QStringLiteral(
+    "Select the communication port that has been assigned to your Tarvo - for Mac users, this will look "
+    "something like \"/dev/cu.usbmodem621\".  Click \"Connect\" once the correct COM port has been "
+    "selected.");
 const QString fansText = QStringLiteral(
-    "\r\rOnce connected, two fans on the printer will turn on and run for several seconds, then turn off - "
+    "Once connected, two fans on the printer will turn on and run for several seconds, then turn off - "
     "this is normal.  They will turn back on when the hotend goes above 50 °C.");
-const QString genericHint = QStringLiteral("Select the COM port that has been assigned to your Tarvo - on "
-                                           "Windows, this will usually be COM3, on "
-                                           "Mac it will look something like \"/dev/tty/cu.modem621\", and on "
-                                           "Linux it will look something like "
-                                           "\"/dev/tty/ACM0\" or \"/dev/tty/USB0\". Click \"Connect\" once "
-                                           "the correct COM port has been selected.")
-    + fansText;
-const QString linuxHint = QStringLiteral("Select the communication port/device ID that has been assigned to "
-                                         "your Tarvo - for Linux users, this "
-                                         "will look something like \"/dev/ttyACM0\" or \"/dev/ttyUSB0\".  "
-                                         "Click \"Connect\" once the correct "
-                                         "communication port has been selected.")
-    + fansText;
-const QString windowsHint
-    = QStringLiteral("Select the COM port that has been assigned to your Tarvo - for Windows users, this "
-                     "will usually be "
-                     "COM3.  Click \"Connect\" once the correct COM port has been selected.")
-    + fansText;
-const QString macHint
-    = QStringLiteral(
-          "Select the communication port that has been assigned to your Tarvo - for Mac users, this will "
-          "look "
-          "something like \"/dev/cu.usbmodem621\".  Click \"Connect\" once the correct COM port has been "
-          "selected.")
-    + fansText;
 
 // A hint reaches down over the top edge of the buttons below it; clicks
 // there belong to the buttons.
-void designHint(ScaleableLabel* label, int height, const QString& text, scaleablePagePanel* panel, int page)
+void designHint(
+    ScaleableLabel* label, int height, const QString& firstParagraph, scaleablePagePanel* panel, int page)
 {
-    designText(label, QRect(20, 245, 470, height), text);
+    designText(label, QRect(20, 245, 470, height), firstParagraph + QStringLiteral("\r\r") + fansText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setHost(panel, page);
 }

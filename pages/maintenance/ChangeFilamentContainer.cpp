@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableProgressBar.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/Fonts.h"
@@ -21,25 +22,6 @@ const QString textT4
     = QStringLiteral("C.  If the next filament type will be different, be sure to change the "
                      "temperature above.  Then click \"Load Filament >\" to load the new "
                      "filament.");
-
-// A black, left-aligned text on the page's background; a multi-line one
-// wraps from its top line down.
-void designLabel(
-    ScaleableLabel* label, int left, int top, int width, int height, const QString& text, bool multiLine)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setTextColor(Qt::black);
-    label->setWordWrap(multiLine);
-    label->setAlignment(multiLine ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
-    label->setText(text);
-}
-
-void hideAndDisable(QWidget* widget)
-{
-    widget->setVisible(false);
-    widget->setEnabled(false);
-}
 
 } // namespace
 
@@ -64,7 +46,8 @@ ChangeFilamentContainer::ChangeFilamentContainer(QWidget* parent)
 
     // The temperature labels, bar and set-point box of an older layout stand
     // to the right of the page, hidden; the embedded widgets replaced them.
-    designLabel(m_ExtruderTemp, 566, 119, 470, 20, QStringLiteral("Extruder Temperature 91.7 °C"), false);
+    designText(
+        m_ExtruderTemp, QRect(566, 119, 470, 20), QStringLiteral("Extruder Temperature 91.7 °C"), false);
     setBold(m_ExtruderTemp);
     hideAndDisable(m_ExtruderTemp);
 
@@ -73,26 +56,26 @@ ChangeFilamentContainer::ChangeFilamentContainer(QWidget* parent)
     m_ExtruderTempBar->setValue(91);
     hideAndDisable(m_ExtruderTempBar);
 
-    designLabel(m_ExtruderTargetTemp, 714, 178, 50, 20, QStringLiteral("220 °C"), false);
+    designText(m_ExtruderTargetTemp, QRect(714, 178, 50, 20), QStringLiteral("220 °C"), false);
     hideAndDisable(m_ExtruderTargetTemp);
 
-    designLabel(m_ExtruderLowTemp, 714, 178, 50, 20, QStringLiteral("0 °C"), false);
+    designText(m_ExtruderLowTemp, QRect(714, 178, 50, 20), QStringLiteral("0 °C"), false);
     hideAndDisable(m_ExtruderLowTemp);
 
-    designLabel(m_Label1, 20, 52, 304, 59, textT2, true);
+    designText(m_Label1, QRect(20, 52, 304, 59), textT2);
 
     m_LoadNewButton->setGeometry(20, 360, 160, 20);
     m_LoadNewButton->setText(QStringLiteral("Load Filament >"));
 
-    designLabel(m_T0Label, 650, 256, 60, 20, QStringLiteral("°C Target"), false);
+    designText(m_T0Label, QRect(650, 256, 60, 20), QStringLiteral("°C Target"), false);
     hideAndDisable(m_T0Label);
 
     m_RetractButton->setGeometry(20, 270, 160, 20);
     m_RetractButton->setText(QStringLiteral("Retract 50 mm"));
 
-    designLabel(m_Label2, 20, 222, 470, 36, textT3, true);
+    designText(m_Label2, QRect(20, 222, 470, 36), textT3);
 
-    designLabel(m_Label3, 20, 20, 470, 20, textT1, false);
+    designText(m_Label3, QRect(20, 20, 470, 20), textT1, false);
     setBold(m_Label3);
 
     m_T0SetPoint->setGeometry(596, 255, 50, 20);
@@ -101,7 +84,7 @@ ChangeFilamentContainer::ChangeFilamentContainer(QWidget* parent)
     m_T0SetPoint->addRow(QStringLiteral("240"));
     hideAndDisable(m_T0SetPoint);
 
-    designLabel(m_Label4, 20, 308, 470, 36, textT4, true);
+    designText(m_Label4, QRect(20, 308, 470, 36), textT4);
 
     m_ExtruderTemperatureDisplay1->setGeometry(0, 144, 510, 66);
     m_ExtruderTemperatureControl1->setGeometry(336, 20, 154, 119);

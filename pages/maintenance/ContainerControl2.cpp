@@ -1,6 +1,7 @@
 #include "pages/maintenance/ContainerControl2.h"
 
 #include "ui/kit/ScaleableLabel.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 
 #include <QStringList>
@@ -26,20 +27,7 @@ const QString steps = QStringList {
     QStringLiteral("F. Pop any bubbles with the knife, then smooth them down with the card."),
     QStringLiteral("G. Trim excess tape from the sides of the glass, then clip it back onto the Tarvo’s "
                    "platform."),
-}.join(QStringLiteral("\n\n"));
-
-// A black, left-aligned text that wraps from its top line down; the user
-// reads it, never selects it.
-void designText(ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setTextColor(Qt::black);
-    label->setText(text);
-}
+}.join(QStringLiteral("\r\r"));
 
 } // namespace
 
@@ -50,8 +38,11 @@ ContainerControl2::ContainerControl2(QWidget* parent)
 {
     resize(510, 400);
 
-    designText(m_Label1, 20, 68, 470, 332, steps);
+    // Text to read, not to select.
+    designText(m_Label1, QRect(20, 68, 470, 332), steps);
+    m_Label1->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    designText(m_Label3, 20, 20, 470, 36, introduction);
+    designText(m_Label3, QRect(20, 20, 470, 36), introduction);
+    m_Label3->setTextInteractionFlags(Qt::NoTextInteraction);
     setBold(m_Label3);
 }

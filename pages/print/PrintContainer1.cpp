@@ -61,8 +61,7 @@ PrintContainer1::PrintContainer1(QWidget* parent)
     m_SDFileList->addItem(noFilesRow);
     m_SDFileList->addItem(insertCardRow);
 
-    designLabel(m_ChooseFileLabel, QRect(20, 115, 144, 20), QStringLiteral("Choose a File to Print"));
-    m_ChooseFileLabel->setTextColor(Qt::black);
+    designText(m_ChooseFileLabel, QRect(20, 115, 144, 20), QStringLiteral("Choose a File to Print"), false);
     setBold(m_ChooseFileLabel);
 
     m_PrintButton->setGeometry(510, 385, 150, 22);

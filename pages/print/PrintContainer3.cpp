@@ -16,16 +16,13 @@ namespace {
 const QString finishedText = QStringLiteral(
     "Congratulations, you have finished your first print!\r\r"
     "If the print looks similar to the one pictured to the right, your Tarvo is successfully setup and is "
-    "ready "
-    "to serve.  Click Done to move to the Advanced tab, where you can access manual controls for the Tarvo; "
-    "or "
-    "click \"Print Something Else\" to go back to the Heating step to prepare the Tarvo for another "
-    "print.\r\r"
+    "ready to serve.  Click Done to move to the Advanced tab, where you can access manual controls for the "
+    "Tarvo; or click \"Print Something Else\" to go back to the Heating step to prepare the Tarvo for "
+    "another print.\r\r"
     "If the print does not look like the one pictured to the right, click \"Retry\" to go back to the "
-    "Heating "
-    "step, to prepare the Tarvo for a second try.\r\r"
-    "If you have continued trouble, click on \"Support Site\" for information on how to contact our Support "
-    "team.");
+    "Heating step, to prepare the Tarvo for a second try.\r\r"
+    "If you have continued trouble, click on \"Support Site\" for information on how to contact our "
+    "Support team.");
 
 // The part of the sample picture that is shown, at twice the canvas's
 // design size.

@@ -31,8 +31,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
 {
     resize(368, 199);
 
-    designLabel(m_FilamentLabel, QRect(20, 0, 150, 20), QStringLiteral("Filament Type"));
-    m_FilamentLabel->setTextColor(Qt::black);
+    designText(m_FilamentLabel, QRect(20, 0, 150, 20), QStringLiteral("Filament Type"), false);
     hideAndDisable(m_FilamentLabel);
 
     // The filament type is one radio group inside this canvas, which draws
@@ -62,8 +61,7 @@ PrintContainerFull::PrintContainerFull(QWidget* parent)
     m_BedTemperatureControl1->setGeometry(20, 60, 154, 119);
     m_ExtruderTemperatureControl1->setGeometry(194, 60, 154, 119);
 
-    designLabel(m_Label1, QRect(72, 8, 223, 40), QStringLiteral("Temperature Controls"));
-    m_Label1->setTextColor(Qt::black);
+    designText(m_Label1, QRect(72, 8, 223, 40), QStringLiteral("Temperature Controls"), false);
     setBold(m_Label1);
     kit::TextSize::applyPixelSize(*m_Label1, 14);
 

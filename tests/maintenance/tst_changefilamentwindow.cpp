@@ -5,6 +5,7 @@
 #include "pages/maintenance/TapingWindow.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageControls.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/Registries.h"
@@ -34,28 +35,12 @@ enum Style {
     Multiline = 2,
 };
 
-QString textOf(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return QString();
-}
-
 int styleOf(const QWidget* widget)
 {
     int style = widget->font().bold() ? Bold : Plain;
     if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap())
         style |= Multiline;
     return style;
-}
-
-bool ownVisible(const QWidget* widget)
-{
-    if (const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget))
-        return object->isDesignVisible();
-    return !widget->isHidden();
 }
 
 bool activate(QWidget* window)
@@ -217,7 +202,7 @@ void TestChangeFilamentWindow::unloadPageDesign()
     QWidget* widget = control(page);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->geometry(), place);
-    QCOMPARE(textOf(widget), text);
+    QCOMPARE(controlText(widget), text);
     QCOMPARE(ownVisible(widget), visible);
     QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
     QCOMPARE(styleOf(widget), style);

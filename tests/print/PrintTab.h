@@ -8,10 +8,10 @@
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageControls.h"
 #include "support/PageHost.h"
 #include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
-#include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableListBox.h"
@@ -215,24 +215,15 @@ public:
 
     // Waits until the printer has received `bytes`, then a moment more:
     // anything sent by mistake would arrive with them.
-    bool awaitReceived(const QByteArray& bytes)
-    {
-        if (!QTest::qWaitFor([&] { return sim.received().size() >= bytes.size(); }, 5000))
-            return false;
-        QTest::qWait(20);
-        return sim.received() == bytes;
-    }
+    bool awaitReceived(const QByteArray& bytes) { return ::awaitReceived(sim, bytes); }
 
     // Nothing was sent: a marker written straight to the port is all the
     // printer gets, since anything the pages wrote would arrive ahead of it.
     bool nothingSent()
     {
-        SerialPort& port = LinkFixture::link().Serial1();
-        if (!port.isOpen())
+        if (!LinkFixture::link().Serial1().isOpen())
             return sim.received().isEmpty();
-        if (!port.write("M400\n") || !port.waitUntilSent())
-            return false;
-        const bool onlyMarker = awaitReceived("M400\n");
+        const bool onlyMarker = onlyMarkerArrives(sim);
         awaitQuiet();
         sim.clearReceived();
         return onlyMarker;
@@ -339,15 +330,6 @@ inline void addDesignColumns()
     QTest::addColumn<int>("style");
 }
 
-inline QString designText(const QWidget* widget)
-{
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return QString();
-}
-
 inline int designStyle(const QWidget* widget)
 {
     int style = widget->font().bold() ? Bold : Plain;
@@ -366,14 +348,6 @@ inline int designStyle(const QWidget* widget)
     return style;
 }
 
-// The control's own visible switch, whatever its hosts show.
-inline bool ownVisible(const QWidget* widget)
-{
-    if (const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget))
-        return object->isDesignVisible();
-    return !widget->isHidden();
-}
-
 inline void checkDesign(PrintTab& tab)
 {
     QFETCH(ControlOf, control);
@@ -387,7 +361,7 @@ inline void checkDesign(PrintTab& tab)
     QWidget* widget = control(tab);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(QRect(widget->mapTo(space(tab), QPoint()), widget->size()), place);
-    QCOMPARE(designText(widget), text);
+    QCOMPARE(controlText(widget), text);
     QCOMPARE(ownVisible(widget), visible);
     QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
     QCOMPARE(designStyle(widget), style);

@@ -428,8 +428,8 @@ void TestFileChooser::fullControlsShowOnlyTheTemperatureControls()
     QStringList shown;
     for (QWidget* child : full->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isVisible())
-            shown.append(
-                QString::fromLatin1(child->metaObject()->className()) + QLatin1Char(' ') + designText(child));
+            shown.append(QString::fromLatin1(child->metaObject()->className()) + QLatin1Char(' ')
+                + controlText(child));
     }
     QCOMPARE(shown,
         (QStringList { QStringLiteral("BedTemperatureControl "),

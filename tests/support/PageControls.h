@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ui/kit/ScaleableObject.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -36,4 +40,22 @@ inline QList<QWidget*> childWidgets(const QWidget& page)
             children.append(widget);
     }
     return children;
+}
+
+// The text a label or a button shows; empty for other controls.
+inline QString controlText(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return button->text();
+    return QString();
+}
+
+// The control's own visible switch, whatever its hosts show.
+inline bool ownVisible(const QWidget* widget)
+{
+    if (const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget))
+        return object->isDesignVisible();
+    return !widget->isHidden();
 }
