@@ -18,6 +18,7 @@
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableSegmentedControl.h"
 #include "ui/kit/scaleableTabPanel.h"
+#include "ui/kit/scaleableTextArea.h"
 #include "ui/kit/scaleableTextField.h"
 #include "ui/main/App.h"
 #include "ui/main/CommWindow.h"
@@ -181,6 +182,7 @@ private slots:
     void levelButtonsEnterTheGetStartedFlow_data();
     void levelButtonsEnterTheGetStartedFlow();
     void gCodeOpensOneTerminalWithoutWaiting();
+    void gCodeBringsBackAMinimisedTerminal();
     void axisPicturesFollowTheirCanvases_data();
     void axisPicturesFollowTheirCanvases();
 
@@ -508,6 +510,25 @@ void ManualControlsTest::gCodeOpensOneTerminalWithoutWaiting()
     terminal->close();
     QTRY_VERIFY(!closing);
     QCOMPARE(CommWindow::ifOpen(), nullptr);
+}
+
+void ManualControlsTest::gCodeBringsBackAMinimisedTerminal()
+{
+    showAdvancedTab();
+    QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
+    CommWindow* terminal = CommWindow::ifOpen();
+    QVERIFY(terminal);
+    QTest::keyClicks(terminal->CommTX(), QStringLiteral("M105"));
+    terminal->showMinimized();
+    QVERIFY(terminal->isMinimized());
+
+    QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
+
+    QCOMPARE(CommWindow::ifOpen(), terminal);
+    QVERIFY(!terminal->isMinimized());
+    QVERIFY(terminal->isVisible());
+    // The same terminal, with what was typed in it.
+    QCOMPARE(terminal->CommTX()->toPlainText(), QStringLiteral("M105"));
 }
 
 void ManualControlsTest::axisPicturesFollowTheirCanvases_data()

@@ -175,11 +175,9 @@ void MainWindow::BedSetPoint_TextChanged()
 void MainWindow::CommButton_Action()
 {
     // Not modal: the terminal and the main window are used side by side. An
-    // open terminal comes to the front instead of a second one opening.
-    CommWindow& terminal = CommWindow::instance();
-    terminal.show();
-    terminal.raise();
-    terminal.activateWindow();
+    // open terminal comes to the front, minimised or not, instead of a
+    // second one opening.
+    CommWindow::instance().bringToFront();
 }
 
 void MainWindow::StopButton_Action()
