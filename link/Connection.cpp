@@ -97,10 +97,12 @@ void setFlagCommPortReady(bool ready)
     // A printer that has just started writes no file, and one that is gone
     // is sent nothing more.
     SDFileWriteOpen = false;
-    if (ready)
+    if (ready) {
+        ++ConnectionCount;
         runConnectionSteps();
-    else
+    } else {
         runDisconnectionSteps();
+    }
 }
 
 void autoConnect()

@@ -6,6 +6,7 @@ bool mflagCommPortReady = false;
 int PortBeingTried = -1;
 int NumberOfPorts = -1;
 int PortConnected = -1;
+int ConnectionCount = 0;
 
 bool SDFileWriteOpen = false;
 

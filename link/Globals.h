@@ -15,6 +15,12 @@ extern bool mflagCommPortReady;
 extern int PortBeingTried;
 extern int NumberOfPorts;
 extern int PortConnected;
+// The connections made since the program started, counted as each is made.
+// The printer connects with its start-up line, so a new connection means a
+// printer that has just restarted and does not know where its head is. The
+// count only grows (resetLinkState() leaves it), so whoever homed the
+// printer can tell whether it was on the connection that stands now.
+extern int ConnectionCount;
 
 void autoConnect();
 void attemptConnection();

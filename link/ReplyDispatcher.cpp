@@ -131,6 +131,7 @@ void ReplyDispatcher::acknowledgementStep()
     // "SD card ok" and its kin answer no poll query.
     if (!has("ok") || has("sd"))
         return;
+    m_link.Serial1().noteAcknowledgement();
     m_link.MonitorTimer().setMode(Mode::Multiple);
     m_link.TimeoutTimer().setMode(Mode::Off);
 }

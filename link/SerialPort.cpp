@@ -40,6 +40,8 @@ bool SerialPort::open()
     m_buffer.clear();
     m_writeError = false;
     m_deviceLost = false;
+    m_linesWritten = 0;
+    m_linesAcknowledged = 0;
     m_port.setPortName(m_location);
     m_port.setBaudRate(m_baud);
     m_port.setDataBits(QSerialPort::Data8);
@@ -77,7 +79,16 @@ bool SerialPort::write(const QByteArray& bytes)
         m_lastError = m_port.isOpen() ? m_port.error() : QSerialPort::NotOpenError;
         return false;
     }
+    m_linesWritten += bytes.count('\n');
     return true;
+}
+
+void SerialPort::noteAcknowledgement()
+{
+    // An "ok" that answers no line of ours (a firmware's greeting) must not
+    // stand for one still to come.
+    if (m_linesAcknowledged < m_linesWritten)
+        ++m_linesAcknowledged;
 }
 
 bool SerialPort::waitUntilSent()

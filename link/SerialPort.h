@@ -42,6 +42,14 @@ public:
     // The platform's last error code (QSerialPort::SerialPortError).
     int lastErrorCode() const { return m_lastError; }
 
+    // The lines (line feeds) written since the port opened, and the
+    // printer's acknowledgements ("ok") counted since then. The printer
+    // answers its lines in order, one "ok" each, so the line written as
+    // number N has been answered once N acknowledgements have come.
+    qint64 linesWritten() const { return m_linesWritten; }
+    qint64 linesAcknowledged() const { return m_linesAcknowledged; }
+    void noteAcknowledgement();
+
     // The receive buffer.
     QByteArray lookahead() const { return m_buffer; }
     QByteArray read(qsizetype count);
@@ -74,4 +82,6 @@ private:
     bool m_writing = false;
     bool m_receivedWhileWriting = false;
     bool m_deviceLost = false;
+    qint64 m_linesWritten = 0;
+    qint64 m_linesAcknowledged = 0;
 };

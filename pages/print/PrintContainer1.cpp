@@ -128,6 +128,8 @@ void PrintContainer1::PrintButton_Action()
         // enables "Print Now".
         m_progressPage->PrintNowButton()->setEnabled(false);
         m_progressPage->PrintingStatus()->setText(QStringLiteral("Printing Progress"));
+        // The bar starts empty, not at the last print's end.
+        m_progressPage->PrintingBar()->setValue(0);
         m_progressPage->PrintingBar()->setEnabled(false);
         m_progressPage->CancelPrintButton()->setVisible(true);
         m_progressPage->PrintDoneButton()->setVisible(false);

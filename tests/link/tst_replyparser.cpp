@@ -25,6 +25,7 @@ private slots:
     void everyHandledLineCancelsTheTimeout();
     void okResumesPolling_data();
     void okResumesPolling();
+    void acknowledgementsCountTheLinesAnswered();
 
     void startConnects_data();
     void startConnects();
@@ -188,6 +189,40 @@ void TestReplyParser::okResumesPolling()
     QFETCH(bool, resumes);
     LinkFixture::receive(bytes);
     QCOMPARE(f->link().MonitorTimer().mode(), resumes ? Mode::Multiple : Mode::Off);
+}
+
+void TestReplyParser::acknowledgementsCountTheLinesAnswered()
+{
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    SerialPort& port = f->link().Serial1();
+    // The boot banner answers no line.
+    QCOMPARE(port.linesWritten(), 0);
+    QCOMPARE(port.linesAcknowledged(), 0);
+
+    // One line, then two in one write; "SD card ok" answers nothing, its
+    // own "ok" does, as does an "ok" glued to a report.
+    sim.setReplyDelay("M21", 300);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M21\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\nM114\n"), 45));
+    QCOMPARE(port.linesWritten(), 3);
+    QCOMPARE(port.linesAcknowledged(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return port.linesAcknowledged() == 3; }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(port.linesAcknowledged(), 3);
+
+    // An "ok" that answers no line stands for none still to come.
+    LinkFixture::receive("ok\n");
+    QCOMPARE(port.linesAcknowledged(), 3);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M400\n"), 45));
+    QCOMPARE(port.linesAcknowledged(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return port.linesAcknowledged() == 4; }, 5000));
+
+    // A port opened anew starts counting again.
+    port.close();
+    QVERIFY(port.open());
+    QCOMPARE(port.linesWritten(), 0);
+    QCOMPARE(port.linesAcknowledged(), 0);
 }
 
 // --- Connection ------------------------------------------------------------

@@ -486,6 +486,10 @@ double SimulatedPrinter::zOffset() const
 {
     return d->firmware.offsetZ;
 }
+void SimulatedPrinter::setReportsOffset(bool on)
+{
+    d->firmware.reportsOffset = on;
+}
 double SimulatedPrinter::position(char axis) const
 {
     return d->firmware.position(axis);

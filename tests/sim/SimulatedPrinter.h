@@ -74,6 +74,9 @@ public:
     void setHomingDelay(int milliseconds); // G28's "ok" comes this late
     void setZOffset(double z); // what M503 reports as M206 Z
     double zOffset() const;
+    // A firmware built without the home offset: M503 reports the other
+    // settings and "ok", but no "M206" line (M206 itself is still taken).
+    void setReportsOffset(bool on);
     double position(char axis) const;
     // Where the axis stands, as the next M114 reports it (two decimals) and
     // as relative moves start from.

@@ -1,5 +1,6 @@
 #include "ui/kit/scaleableComboBox.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 scaleableComboBox::scaleableComboBox(QWidget* parent)
@@ -25,4 +26,15 @@ void scaleableComboBox::addRow(const QString& row)
         setCurrentIndex(chosen);
         setEditText(text);
     }
+}
+
+void scaleableComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // The keypad's Enter is Key_Enter.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit ReturnPressed();
+        return;
+    }
+    TextScaleable::keyPressEvent(event);
 }
