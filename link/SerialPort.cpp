@@ -85,9 +85,8 @@ bool SerialPort::waitUntilSent()
     if (m_writeError)
         return false;
     // waitForBytesWritten may also deliver received bytes (readyRead); they
-    // land in our buffer and the reply parser takes them on its next event,
-    // never in the middle of a write.
-    m_writing = true;
+    // land in our buffer and are announced from the event loop, never in the
+    // middle of a write.
     bool finished = true;
     while (m_port.bytesToWrite() > 0) {
         if (!m_port.waitForBytesWritten(writeWaitMilliseconds)) {
@@ -96,11 +95,6 @@ bool SerialPort::waitUntilSent()
             finished = false;
             break;
         }
-    }
-    m_writing = false;
-    if (m_receivedWhileWriting) {
-        m_receivedWhileWriting = false;
-        QMetaObject::invokeMethod(this, &SerialPort::dataAvailable, Qt::QueuedConnection);
     }
     return finished;
 }
@@ -124,10 +118,17 @@ void SerialPort::readFromDevice()
     if (bytes.isEmpty())
         return;
     m_buffer.append(bytes);
-    if (m_writing) {
-        m_receivedWhileWriting = true;
+    // One announcement waits at a time: the reply parser takes every line
+    // the buffer holds when it runs.
+    if (m_announcePending)
         return;
-    }
+    m_announcePending = true;
+    QMetaObject::invokeMethod(this, &SerialPort::announceData, Qt::QueuedConnection);
+}
+
+void SerialPort::announceData()
+{
+    m_announcePending = false;
     emit dataAvailable();
 }
 

@@ -33,9 +33,7 @@ public:
 
     // Hands the bytes to the port; then waitUntilSent() waits (bounded)
     // until they have left. Each returns false, and sets the write-error
-    // flag, when the write fails or does not finish. Bytes that arrive during
-    // the wait are announced (dataAvailable) only after it, from the event
-    // loop.
+    // flag, when the write fails or does not finish.
     bool write(const QByteArray& bytes);
     bool waitUntilSent();
     bool writeError() const { return m_writeError; }
@@ -47,12 +45,17 @@ public:
     QByteArray read(qsizetype count);
     qsizetype bytesAvailable() const { return m_buffer.size(); }
 
-    // Bytes as if the printer had sent them; raises dataAvailable.
+    // Bytes as if the printer had sent them; raises dataAvailable at once.
     void receiveForTest(const QByteArray& bytes);
 
     static constexpr int writeWaitMilliseconds = 3000;
 
 signals:
+    // Bytes have arrived. Always raised from the event loop, never inside
+    // the port's own ready-read handling nor inside a write's wait: Qt does
+    // not announce ready-read again while its handler runs, so a message box
+    // opened by a reply (its nested event loop) would otherwise leave every
+    // byte that arrives under it unread until some later byte comes.
     void dataAvailable();
     // The device went away while the port was open (a pulled USB cable).
     // Raised from the event loop, never inside a write or a read, and only
@@ -61,6 +64,7 @@ signals:
 
 private:
     void readFromDevice();
+    void announceData();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
@@ -71,7 +75,6 @@ private:
     bool m_dtr = false;
     bool m_writeError = false;
     int m_lastError = 0;
-    bool m_writing = false;
-    bool m_receivedWhileWriting = false;
+    bool m_announcePending = false;
     bool m_deviceLost = false;
 };
