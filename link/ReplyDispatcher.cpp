@@ -118,7 +118,11 @@ bool ReplyDispatcher::has(const char* marker) const
 
 void ReplyDispatcher::connectionStep()
 {
-    if (!has("start") || has("restart"))
+    // The printer's boot line is "start" on its own. Other lines may hold
+    // the word ("echo:Print started", "File opened: START.GCO") while the
+    // printer runs on, and taking them for a reboot would drop the guard of
+    // a running print.
+    if (m_folded.trimmed() != "start")
         return;
     m_link.TimeoutTimer().setMode(Mode::Off);
     m_link.AutoConnectionTimer().setMode(Mode::Off);
@@ -234,6 +238,8 @@ void ReplyDispatcher::zOffsetReport()
 
 void ReplyDispatcher::progressReport()
 {
+    const double printedBefore = Globals::SDPrintState();
+    const double sizeBefore = Globals::SDPrintSize();
     const QStringList m = firstMatches(patterns().progress, m_line, 2);
     bool countsKnown = true;
     if (m.size() >= 1) {
@@ -257,9 +263,20 @@ void ReplyDispatcher::progressReport()
 
     // Firmware reports the last blocks of a file late or not at all, so the
     // print counts as ended within 100 bytes of its end.
-    if (Globals::SDPrintSize() != 0 && Globals::SDPrintState() >= Globals::SDPrintSize() - 100
-        && Globals::flagPrinting)
-        printEnd();
+    const double printed = Globals::SDPrintState();
+    const double size = Globals::SDPrintSize();
+    if (size != 0 && printed >= size - 100) {
+        if (Globals::flagPrinting)
+            printEnd();
+        return;
+    }
+
+    // A file that moves on between two reports is being printed, whoever
+    // started it and whatever the connection steps set since (a printer
+    // that did not reset when its cable came back prints on). A file that
+    // is only selected, paused or cancelled reports the same count again.
+    if (size > 0 && size == sizeBefore && printed > printedBefore)
+        Globals::flagPrinting = true;
 }
 
 void ReplyDispatcher::printEnd()

@@ -67,6 +67,9 @@ private slots:
     void connectionMessageHoldsTheReplyTimeout();
     void commandSentDuringTheConnectionMessageWaitsForItToClose();
     void startLineStopsTheScanBeforeConnecting();
+    void onlyTheBootLineRunsTheConnectionStepsAgain_data();
+    void onlyTheBootLineRunsTheConnectionStepsAgain();
+    void reconnectingDuringAnSDPrintKeepsItGuarded();
     void disconnectionStepsRunInOrder();
 
     void silentPrinterTimesOut();
@@ -549,6 +552,69 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
     QCOMPARE(scanWhileShown, Mode::Off);
     QCOMPARE(pollWhileShown, Mode::Multiple);
     QVERIFY(pollRunningWhileShown);
+}
+
+void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("print started") << "echo:Print started" << false;
+    QTest::newRow("file opened") << "File opened: START.GCO Size: 2000" << false;
+    QTest::newRow("start") << "start" << true;
+    QTest::newRow("start between blanks") << " start " << true;
+}
+
+// A running print keeps its guard through the printer's chatter; only the
+// printer starting again connects anew.
+void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, runs);
+    connectToOnePrinter();
+    SimulatedPrinter& sim = printers.last();
+    Globals::flagPrinting = true;
+
+    sim.sendLine(line);
+    sim.sendLine(QStringLiteral("echo:end of case"));
+    QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: echo:end of case\n")));
+
+    QCOMPARE(f->recorder.messages, runs ? QStringList { "Connected!" } : QStringList {});
+    QCOMPARE(f->view.calls.contains("close ConnectionWindow"), runs);
+    QCOMPARE(Globals::flagPrinting, !runs);
+    QVERIFY(Globals::flagCommPortReady());
+}
+
+// The owner connects again while the printer goes on printing from its card
+// (a board that does not reset when its cable comes back): the connection
+// steps clear the guard, and the printer's next progress report sets it
+// again before any homing gets through.
+void TestConnection::reconnectingDuringAnSDPrintKeepsItGuarded()
+{
+    connectToOnePrinter();
+    SimulatedPrinter& sim = printers.last();
+    sim.setSdFiles({ { QStringLiteral("CUBE.GCO"), 2000000 } });
+    sim.setPrintStep(1000);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M23 cube.gco"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M24"), 45));
+    Globals::flagPrinting = true;
+    Globals::MonitorSD = true;
+    QVERIFY(Globals::serialWrite(QStringLiteral("M27"), 45));
+    QTRY_COMPARE(Globals::SDPrintState(), 1000.0);
+
+    Globals::disconnectPort();
+    QTRY_VERIFY(!sim.isPortOpen());
+    QVERIFY(sim.isPrinting());
+    Globals::connectToPort(0);
+    QVERIFY(awaitStart());
+    QVERIFY(!Globals::flagPrinting);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M27"), 45));
+    QTRY_COMPARE(Globals::SDPrintState(), 2000.0);
+    f->recorder.clear();
+    sim.clearReceived();
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("G28"), 45));
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
+    QVERIFY(onlyMarkerArrives(sim));
 }
 
 void TestConnection::disconnectionStepsRunInOrder()

@@ -50,6 +50,8 @@ private slots:
     void progressAndPrintEnd_data();
     void progressAndPrintEnd();
     void progressLineWithOneNumber();
+    void printThatMovesOnCountsAsPrinting_data();
+    void printThatMovesOnCountsAsPrinting();
     void donePrintingEndsOnlyWhilePrinting();
 
     void bytesArrivingDuringAMessageBoxKeepTheirOrder();
@@ -202,6 +204,8 @@ void TestReplyParser::startConnects_data()
     QTest::newRow("restart") << QByteArray("echo: restart\n") << false;
     QTest::newRow("restart and start") << QByteArray("restart, then start\n") << false;
     QTest::newRow("no start") << QByteArray("echo:Marlin\n") << false;
+    QTest::newRow("CRLF ending") << QByteArray("start\r\n") << true;
+    QTest::newRow("a word holding start") << QByteArray("echo:Print started\n") << false;
 }
 
 void TestReplyParser::startConnects()
@@ -495,6 +499,40 @@ void TestReplyParser::progressLineWithOneNumber()
     QCOMPARE(Globals::SDPrintSize(), 1000.0);
     QCOMPARE(f->view.barValues.value(Item::PrintingBar), 15);
     QVERIFY(Globals::flagPrinting);
+}
+
+void TestReplyParser::printThatMovesOnCountsAsPrinting_data()
+{
+    QTest::addColumn<int>("printedBefore");
+    QTest::addColumn<int>("sizeBefore");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("moved on") << 1000 << 2000000 << QByteArray("SD printing byte 2000/2000000\n") << true;
+    QTest::newRow("first report of the run")
+        << 0 << 0 << QByteArray("SD printing byte 1000/2000000\n") << false;
+    QTest::newRow("selected, not started") << 0 << 0 << QByteArray("SD printing byte 0/2000\n") << false;
+    QTest::newRow("paused: the same count again")
+        << 1000 << 2000000 << QByteArray("SD printing byte 1000/2000000\n") << false;
+    QTest::newRow("another file") << 1000 << 5000 << QByteArray("SD printing byte 2000/2000000\n") << false;
+    QTest::newRow("at its end") << 1800 << 2000 << QByteArray("SD printing byte 1950/2000\n") << false;
+    QTest::newRow("counts beyond 32 bits")
+        << 1000 << 2000000 << QByteArray("SD printing byte 99999999999/2000000\n") << false;
+}
+
+// A print the program did not start, or whose guard a reconnection cleared,
+// is guarded again as soon as the printer shows it running.
+void TestReplyParser::printThatMovesOnCountsAsPrinting()
+{
+    QFETCH(int, printedBefore);
+    QFETCH(int, sizeBefore);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, printing);
+    Globals::mSDPrintState = printedBefore;
+    Globals::mSDPrintSize = sizeBefore;
+    LinkFixture::receive(bytes);
+    QCOMPARE(Globals::flagPrinting, printing);
+    QVERIFY(!printEnded(f->view));
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 void TestReplyParser::donePrintingEndsOnlyWhilePrinting()
