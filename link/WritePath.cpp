@@ -31,6 +31,11 @@ int replyTimeoutMilliseconds(const QString& cmd, int timeoutSeconds)
 void armReplyTimeout(int milliseconds)
 {
     platform::Timer& timeout = PrinterLink::instance().TimeoutTimer();
+    // The printer answers in order: the reply to this command comes after
+    // that to the one whose time is running (a homing, say), so a deadline
+    // that reaches further stays. A shorter one is run afresh.
+    if (timeout.remainingTime() > milliseconds)
+        return;
     timeout.setPeriod(milliseconds);
     timeout.setMode(platform::Timer::Mode::Single);
 }
