@@ -2,6 +2,7 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "link/SDFileName.h"
 #include "platform/DebugLog.h"
 #include "platform/Numbers.h"
 
@@ -25,8 +26,6 @@ QRegularExpression replyPattern(const char* pattern)
 
 // The patterns of the reply lines, compiled once.
 struct ReplyPatterns {
-    // The name up to its ".G", then the rest of its extension.
-    const QRegularExpression fileName = replyPattern(R"((/{0,1}.{0,8}/{0,1}.{1,8}\.G)(.{0,2}))");
     const QRegularExpression temperature = replyPattern(R"(\d{1,3}\.\d{1,2})");
     const QRegularExpression position = replyPattern(R"([-]?\d{1,3}.\d\d)");
     const QRegularExpression zOffset = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
@@ -48,24 +47,6 @@ QStringList firstMatches(const QRegularExpression& pattern, const QString& line,
     while (matches.size() < count && it.hasNext())
         matches.append(it.next().captured(0));
     return matches;
-}
-
-// Control characters and blanks around a listed name are line noise, never
-// part of an SD file name.
-bool isNameNoise(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSpace();
-}
-
-QString trimmedFileName(const QString& name)
-{
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && isNameNoise(name[begin]))
-        ++begin;
-    while (end > begin && isNameNoise(name[end - 1]))
-        --end;
-    return name.mid(begin, end - begin);
 }
 
 bool fitsInt32(double value)
@@ -158,20 +139,9 @@ void ReplyDispatcher::fileListStep()
 
 void ReplyDispatcher::fileNameStep()
 {
-    const QRegularExpressionMatch match = patterns().fileName.match(m_line);
-    if (!match.hasMatch())
-        return;
-    // The firmware lists each file with its size behind a blank: a short
-    // extension ("BRACELET.G 1000") must not take the blank and the first
-    // digit into the name, or selecting the file fails.
-    QString extension = match.captured(2);
-    for (qsizetype at = 0; at < extension.size(); ++at) {
-        if (isNameNoise(extension[at])) {
-            extension.truncate(at);
-            break;
-        }
-    }
-    m_link.view().addSDFileRow(trimmedFileName(match.captured(1) + extension));
+    const QString name = SDFileName::fromListingLine(m_line);
+    if (!name.isEmpty())
+        m_link.view().addSDFileRow(name);
 }
 
 void ReplyDispatcher::openFailedStep()

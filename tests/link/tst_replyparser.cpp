@@ -237,11 +237,17 @@ void TestReplyParser::fileListing_data()
                            << false;
     QTest::newRow("folder") << QByteArray("Begin file list\n/FOLDER/CUBE.GCO 99\nEnd file list\n")
                             << QStringList { "/FOLDER/CUBE.GCO" } << true;
+    // Shown whole, not as the part the pattern takes, which would name
+    // another file.
     QTest::newRow("long name, long extension")
         << QByteArray("Begin file list\nAVERYLONGFILENAME.GCODE 12\nEnd file list\n")
-        << QStringList { "VERYLONGFILENAME.GCO" } << true;
-    QTest::newRow("lower case") << QByteArray("Begin file list\ncube.gcode\nEnd file list\n")
-                                << QStringList { "cube.gco" } << true;
+        << QStringList { "AVERYLONGFILENAME.GCODE" } << true;
+    QTest::newRow("lower case, long extension")
+        << QByteArray("Begin file list\ncube.gcode\nEnd file list\n") << QStringList { "cube.gcode" } << true;
+    QTest::newRow("longer than the pattern takes")
+        << QByteArray(
+               "Begin file list\nABCDEFGHIJKLMNOPQRS.GCO 100\n/FOLDER1/FOLDER2/CUBE.GCO 7\nEnd file list\n")
+        << QStringList { "ABCDEFGHIJKLMNOPQRS.GCO", "/FOLDER1/FOLDER2/CUBE.GCO" } << true;
     QTest::newRow("CRLF endings") << QByteArray("Begin file list\r\nCUBE.GCO\r\nA.G\r\nEnd file list\r\n")
                                   << QStringList { "CUBE.GCO", "A.G" } << true;
     QTest::newRow("blanks and control characters around a name")
