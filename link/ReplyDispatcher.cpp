@@ -124,6 +124,7 @@ void ReplyDispatcher::fileListStep()
 {
     if (has("begin file list")) {
         Globals::ReceivingFiles = true;
+        Globals::SDFileListCut = false;
         m_link.view().clearSDFileList();
     } else if (has("end file list")) {
         Globals::ReceivingFiles = false;
@@ -140,8 +141,18 @@ void ReplyDispatcher::fileListStep()
 void ReplyDispatcher::fileNameStep()
 {
     const QString name = SDFileName::fromListingLine(m_line);
-    if (!name.isEmpty())
-        m_link.view().addSDFileRow(name);
+    if (name.isEmpty())
+        return;
+    // A listing that never ends would fill the list without bound; no card
+    // that is printed from holds this many files.
+    if (m_link.view().sdFileRowCount() >= maxListedFiles) {
+        if (!Globals::SDFileListCut)
+            Globals::prepLog(QStringLiteral("File list cut at %1 files: the files after these are not shown.")
+                                 .arg(maxListedFiles));
+        Globals::SDFileListCut = true;
+        return;
+    }
+    m_link.view().addSDFileRow(name);
 }
 
 void ReplyDispatcher::openFailedStep()
