@@ -116,7 +116,11 @@ void ReplyDispatcher::acknowledgementStep()
     // "SD card ok" and its kin answer no poll query.
     if (!has("ok") || has("sd"))
         return;
-    m_link.MonitorTimer().setMode(Mode::Multiple);
+    // A running poll keeps its pace: started afresh at every "ok", it would
+    // never tick while a chatty printer acknowledges faster than it.
+    platform::Timer& poll = m_link.MonitorTimer();
+    if (poll.mode() == Mode::Off)
+        poll.setMode(Mode::Multiple);
     m_link.TimeoutTimer().setMode(Mode::Off);
 }
 
