@@ -38,6 +38,7 @@ bool SerialPort::open()
     if (m_port.isOpen())
         m_port.close();
     m_buffer.clear();
+    m_endedAtCarriageReturn = false;
     m_writeError = false;
     m_deviceLost = false;
     m_port.setPortName(m_location);
@@ -59,6 +60,7 @@ bool SerialPort::open()
 void SerialPort::close()
 {
     m_deviceLost = false;
+    m_endedAtCarriageReturn = false;
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();

@@ -44,6 +44,11 @@ public:
     QByteArray lookahead() const { return m_buffer; }
     QByteArray read(qsizetype count);
     qsizetype bytesAvailable() const { return m_buffer.size(); }
+    // Whether the bytes read last ended with a carriage return that closed
+    // a line and was the last byte received (kept for the reply line
+    // cutter, which decides it; forgotten when the port opens or closes).
+    bool endedAtCarriageReturn() const { return m_endedAtCarriageReturn; }
+    void setEndedAtCarriageReturn(bool ended) { m_endedAtCarriageReturn = ended; }
 
     // Bytes as if the printer had sent them; raises dataAvailable at once.
     void receiveForTest(const QByteArray& bytes);
@@ -76,5 +81,6 @@ private:
     bool m_writeError = false;
     int m_lastError = 0;
     bool m_announcePending = false;
+    bool m_endedAtCarriageReturn = false;
     bool m_deviceLost = false;
 };

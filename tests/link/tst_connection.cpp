@@ -67,6 +67,8 @@ private slots:
     void connectionMessageHoldsTheReplyTimeout();
     void commandSentDuringTheConnectionMessageWaitsForItToClose();
     void startLineStopsTheScanBeforeConnecting();
+    void printerIsHeardWhateverItsLineEnds_data();
+    void printerIsHeardWhateverItsLineEnds();
     void onlyTheBootLineRunsTheConnectionStepsAgain_data();
     void onlyTheBootLineRunsTheConnectionStepsAgain();
     void reconnectingDuringAnSDPrintKeepsItGuarded();
@@ -552,6 +554,34 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
     QCOMPARE(scanWhileShown, Mode::Off);
     QCOMPARE(pollWhileShown, Mode::Multiple);
     QVERIFY(pollRunningWhileShown);
+}
+
+void TestConnection::printerIsHeardWhateverItsLineEnds_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("LF") << "LF";
+    QTest::newRow("CRLF") << "CRLF";
+    QTest::newRow("CR alone") << "CR";
+}
+
+void TestConnection::printerIsHeardWhateverItsLineEnds()
+{
+    QFETCH(QString, ending);
+    SimulatedPrinter& sim = printers.add(true);
+    sim.setCrlf(ending == QLatin1String("CRLF"));
+    sim.setCrOnly(ending == QLatin1String("CR"));
+    sim.setTemperatures(181, 220, 60, 70);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+
+    Globals::connectToPort(0);
+
+    QTRY_VERIFY(Globals::flagCommPortReady());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105"), 45));
+    QTRY_COMPARE(Globals::T0Current(), 181);
+    QCOMPARE(Globals::BedSet(), 70);
+    // The reply cancelled the time-out the query armed.
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
 }
 
 void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain_data()

@@ -71,7 +71,7 @@ void TestHostileReplies::hostileLines_data()
         << QStringList { "Received: Begin file list\n", QString::fromLatin1("Received: CAF\xc3(.GCO 10\n"),
                "Received: End file list\n" };
     QTest::newRow("CR-only endings") << ByteChunks { "echo:one\recho:two\r" }
-                                     << QStringList { "Received: echo:one\recho:two\r\n" };
+                                     << QStringList { "Received: echo:one\n", "Received: echo:two\r\n" };
     QTest::newRow("CRLF endings") << ByteChunks { "echo:crlf\r\necho:again\r\n" }
                                   << QStringList { "Received: echo:crlf\r\n", "Received: echo:again\r\n" };
     QTest::newRow("a line split across two reads")

@@ -18,6 +18,7 @@ private slots:
 
     void cutsLinesByteExactly_data();
     void cutsLinesByteExactly();
+    void crlfSplitBetweenTwoReadsIsOneLineEnd();
     void echoesAndLogsLinesOfFourBytesOrMore_data();
     void echoesAndLogsLinesOfFourBytesOrMore();
     void echoNeedsTheTerminalOpen();
@@ -58,10 +59,22 @@ private slots:
 
 private:
     static bool printEnded(const RecordingView& view);
+    // The lines of one data event on the port.
+    static ByteChunks cutLines(SerialPort& port);
     std::unique_ptr<LinkFixture> f;
 };
 
 // --- Line cutting --------------------------------------------------------
+
+ByteChunks TestReplyParser::cutLines(SerialPort& port)
+{
+    ReplyLineCutter cutter(port);
+    ByteChunks cut;
+    QByteArray line;
+    while (cutter.next(line))
+        cut.append(line);
+    return cut;
+}
 
 void TestReplyParser::cutsLinesByteExactly_data()
 {
@@ -77,8 +90,11 @@ void TestReplyParser::cutsLinesByteExactly_data()
     QTest::newRow("carriage return stays in the line")
         << QByteArray("ok\r\nok\r\n") << ByteChunks { "ok\r", "\n", "ok\r\n" } << QByteArray();
     QTest::newRow("no line feed") << QByteArray("ok") << ByteChunks {} << QByteArray("ok");
-    QTest::newRow("carriage return alone is no line end")
-        << QByteArray("ok\rok\r") << ByteChunks {} << QByteArray("ok\rok\r");
+    QTest::newRow("carriage return alone ends a line")
+        << QByteArray("ok\rok\r") << ByteChunks { "ok", "\r", "ok\r" } << QByteArray();
+    QTest::newRow("CR and LF endings mixed")
+        << QByteArray("a\rb\r\nc\nd\r\re") << ByteChunks { "a", "\r", "b\r\n", "c\n", "d\r", "\r" }
+        << QByteArray("e");
     QTest::newRow("NUL and high bytes are plain bytes")
         << QByteArray("a\0b\n\x80\xff\n", 7) << ByteChunks { QByteArray("a\0b", 3), "\n", "\x80\xff\n" }
         << QByteArray();
@@ -99,13 +115,25 @@ void TestReplyParser::cutsLinesByteExactly()
 
     SerialPort port; // a byte source of its own, no parser attached
     port.receiveForTest(bytes);
-    ReplyLineCutter cutter(port);
-    ByteChunks cut;
-    QByteArray line;
-    while (cutter.next(line))
-        cut.append(line);
-    QCOMPARE(cut, lines);
+    QCOMPARE(cutLines(port), lines);
     QCOMPARE(port.lookahead(), left);
+}
+
+// The carriage return came last in one read and its line feed first in
+// the next: one line end, not two.
+void TestReplyParser::crlfSplitBetweenTwoReadsIsOneLineEnd()
+{
+    SerialPort port;
+    port.receiveForTest("echo\nok\r");
+    QCOMPARE(cutLines(port), (ByteChunks { "echo", "\n", "ok\r" }));
+
+    port.receiveForTest("\necho:next\n");
+    QCOMPARE(cutLines(port), ByteChunks { "echo:next\n" });
+    QCOMPARE(port.lookahead(), QByteArray());
+
+    // A line feed that a later line brings is its own again.
+    port.receiveForTest("\nok\n");
+    QCOMPARE(cutLines(port), (ByteChunks { "", "\n", "ok\n" }));
 }
 
 void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore_data()
