@@ -247,10 +247,11 @@ void ReplyDispatcher::progressReport()
     Globals::setSDPrintPercent(Globals::SDPrintState() / Globals::SDPrintSize() * 100);
 
     // Firmware reports the last blocks of a file late or not at all, so the
-    // print counts as ended within 100 bytes of its end.
+    // print counts as ended within 100 bytes of its end; but a file smaller
+    // than that has not ended before a byte of it is printed.
     const double printed = Globals::SDPrintState();
     const double size = Globals::SDPrintSize();
-    if (size != 0 && printed >= size - 100) {
+    if (size != 0 && printed > 0 && printed >= size - 100) {
         if (Globals::flagPrinting)
             printEnd();
         return;

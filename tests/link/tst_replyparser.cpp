@@ -494,6 +494,10 @@ void TestReplyParser::progressAndPrintEnd_data()
                                 << 60;
     QTest::newRow("all of it, not printing")
         << QByteArray("SD printing byte 250/250\n") << false << false << 250.0 << 250.0 << 100;
+    QTest::newRow("a small file, nothing printed yet")
+        << QByteArray("SD printing byte 0/50\n") << true << false << 0.0 << 50.0 << 0;
+    QTest::newRow("a small file, printed")
+        << QByteArray("SD printing byte 1/50\n") << true << true << 1.0 << 50.0 << 2;
     QTest::newRow("size 0") << QByteArray("SD printing byte 0/0\n") << true << false << 0.0 << 0.0 << 0;
     QTest::newRow("printed of size 0")
         << QByteArray("SD printing byte 10/0\n") << true << false << 10.0 << 0.0 << 0;
