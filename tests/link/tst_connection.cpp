@@ -67,6 +67,8 @@ private slots:
     void connectionMessageHoldsTheReplyTimeout();
     void commandSentDuringTheConnectionMessageWaitsForItToClose();
     void startLineStopsTheScanBeforeConnecting();
+    void linkLostUnderTheConnectionMessageStaysLost_data();
+    void linkLostUnderTheConnectionMessageStaysLost();
     void printerIsHeardWhateverItsLineEnds_data();
     void printerIsHeardWhateverItsLineEnds();
     void onlyTheBootLineRunsTheConnectionStepsAgain_data();
@@ -554,6 +556,48 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
     QCOMPARE(scanWhileShown, Mode::Off);
     QCOMPARE(pollWhileShown, Mode::Multiple);
     QVERIFY(pollRunningWhileShown);
+}
+
+void TestConnection::linkLostUnderTheConnectionMessageStaysLost_data()
+{
+    QTest::addColumn<bool>("vanishes");
+    QTest::newRow("the device vanishes") << true;
+    QTest::newRow("File > Disconnect") << false;
+}
+
+// The owner has not closed "Connected!" yet when the link goes: closing it
+// afterwards must not bring back what the connection steps would show.
+void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
+{
+    QFETCH(bool, vanishes);
+    SimulatedPrinter& sim = printers.add(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::flagPrinting = true;
+    QStringList callsWhenLost { "not lost" };
+    f->recorder.onMessage = [&](const QString& text) {
+        if (text != QLatin1String("Connected!"))
+            return;
+        if (vanishes)
+            sim.hangUp();
+        else
+            Globals::Disconnect_Action();
+        QVERIFY(QTest::qWaitFor([] { return !Globals::flagCommPortReady(); }, 2000));
+        callsWhenLost = f->view.calls;
+    };
+
+    Globals::connectToPort(0);
+
+    QTRY_VERIFY(f->recorder.messages.contains(QStringLiteral("Connected!")));
+    QTest::qWait(50);
+    QCOMPARE(f->view.calls, callsWhenLost);
+    QCOMPARE(f->view.isItemEnabled(Item::NextButton), vanishes);
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(Globals::flagPrinting);
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+    const QStringList messages = vanishes ? QStringList { "Connected!", "Connection Failed - Write Error!" }
+                                          : QStringList { "Connected!" };
+    QCOMPARE(f->recorder.messages, messages);
 }
 
 void TestConnection::printerIsHeardWhateverItsLineEnds_data()
