@@ -152,6 +152,7 @@ void TestWritePath::armsTheReplyTimeout_data()
     QTest::newRow("home all") << "G28\n" << 45 << 120000;
     QTest::newRow("home one axis, lower case") << "g28 x\n" << 45 << 120000;
     QTest::newRow("homing ignores the caller's time-out") << "G28 Z\n" << 5 << 120000;
+    QTest::newRow("no time at all") << "M105\n" << -4 << -4000;
 }
 
 void TestWritePath::armsTheReplyTimeout()
