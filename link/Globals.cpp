@@ -36,6 +36,7 @@ bool commWindowVisible = false;
 
 bool ReceivingFiles = false;
 bool SDFilesPresent = false;
+bool SDFileListCut = false;
 double OldZOffset = 0.0;
 int ZOffsetReportCount = 0;
 
@@ -72,6 +73,7 @@ void resetLinkState()
     commWindowVisible = false;
     ReceivingFiles = false;
     SDFilesPresent = false;
+    SDFileListCut = false;
     OldZOffset = 0.0;
     ZOffsetReportCount = 0;
     logArray.clear();

@@ -167,7 +167,7 @@ private slots:
     void controlsSendTheirLines_data();
     void controlsSendTheirLines();
     void choosingAStepSendsNothingAndLastsUntilTheNextChoice();
-    void homingArmsTheLongTimeOutThenTheShortOne();
+    void homingKeepsItsLongTimeOutThroughThePositionQuery();
     void refusedWhenNotConnected_data();
     void refusedWhenNotConnected();
     void refusedMovesWhilePrinting_data();
@@ -299,7 +299,7 @@ void ManualControlsTest::choosingAStepSendsNothingAndLastsUntilTheNextChoice()
     QVERIFY(!m_window->IncrementControl()->isSegmentSelected(3));
 }
 
-void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
+void ManualControlsTest::homingKeepsItsLongTimeOutThroughThePositionQuery()
 {
     QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
@@ -313,8 +313,10 @@ void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
     QCOMPARE(probe.armed,
         (QStringList { QStringLiteral("Sent: G28 X\n while armed: 0"),
             QStringLiteral("Sent: M114\n while armed: 120000") }));
+    // The query's reply comes after the homing's, so its 45 s do not cut
+    // the 120 s short.
     QCOMPARE(PrinterLink::instance().TimeoutTimer().mode(), platform::Timer::Mode::Single);
-    QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
+    QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 120000);
     QTRY_COMPARE(m_fixture->sim.received(), QByteArray("G28 X\nM114\n"));
 }
 

@@ -58,7 +58,7 @@ private slots:
 
     void checkStartsAtTheBeginning();
     void clicksRunTheCheckStepByStep();
-    void eachStepLeavesTheLastLinesTimeoutInForce();
+    void eachStepArmsTheTimeoutOfItsLongestLine();
     void clickWhileNotConnectedDoesNothing_data();
     void clickWhileNotConnectedDoesNothing();
     void clickWhilePrintingIsRefusedOnce_data();
@@ -214,7 +214,7 @@ void TestQuickCheckEngine::clicksRunTheCheckStepByStep()
     QVERIFY(Globals::UseQuicker);
 }
 
-void TestQuickCheckEngine::eachStepLeavesTheLastLinesTimeoutInForce()
+void TestQuickCheckEngine::eachStepArmsTheTimeoutOfItsLongestLine()
 {
     QVERIFY(connect());
     platform::Timer& timeout = f->link().TimeoutTimer();
@@ -226,10 +226,10 @@ void TestQuickCheckEngine::eachStepLeavesTheLastLinesTimeoutInForce()
             QCOMPARE(timeout.mode(), platform::Timer::Mode::Off);
             continue;
         }
-        // Checked before any reply can cancel it: also after the steps that
-        // home first, the last line's 45 s stand.
+        // Checked before any reply can cancel it: the lines after a homing
+        // leave its 120 s running.
         QCOMPARE(timeout.mode(), platform::Timer::Mode::Single);
-        QCOMPARE(timeout.period(), 45000);
+        QCOMPARE(timeout.period(), clicks[n].sent.contains("G28") ? 120000 : 45000);
         QVERIFY(awaitReceived(f->sim, clicks[n].sent));
         f->sim.clearReceived();
     }

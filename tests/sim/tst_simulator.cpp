@@ -425,6 +425,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r\necho:hello\r\n"), kTimeout);
     }
 
+    void carriageReturnEndings()
+    {
+        openQuiet();
+        sim->setCrOnly(true);
+        host->write("M400\n");
+        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r"), kTimeout);
+    }
+
     void junkHasNoLineFeed()
     {
         openQuiet();
