@@ -1,6 +1,9 @@
 // The main window's designed properties and its members, built in the order
 // of the window's control list. Each member gets all its design values before
 // any of its events is bound, so building the window runs no handler.
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
+#include "app/StepPages.h"
 #include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
@@ -36,8 +39,6 @@
 #include "ui/kit/scaleableSeparator.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableTextField.h"
-#include "app/MainMenuBar.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/ControlDesign.h"
@@ -418,32 +419,35 @@ void MainWindow::_CreateControls1()
 
     addMember(m_PagePanel1, QStringLiteral("PagePanel1"), new scaleablePagePanel(c));
     m_PagePanel1->setGeometry(186, 48, 510, 420);
-    m_PagePanel1->setPageCount(24);
-    m_PagePanel1->setValue(0);
+    m_PagePanel1->setPageCount(StepPage::Count);
+    m_PagePanel1->setValue(StepPage::Welcome);
     m_PagePanel1->setHost(m_MainTabs, 0);
 
-    addStepPage(m_UIStep1, "UIStep1", 0);
-    addStepPage(m_UIStep3, "UIStep3", 4);
-    addStepPage(m_UIStep10, "UIStep10", 8);
-    addStepPage(m_UIStep9, "UIStep9", 7);
-    addStepPage(m_UIStep7, "UIStep7", 22);
-    addStepPage(m_UIStep8, "UIStep8", 23);
-    addStepPage(m_UIStep6, "UIStep6", 21);
-    addStepPage(m_FourCorner3FeelerVask1, "FourCorner3FeelerVask1", 21)->setVisible(false);
-    addStepPage(m_UIStep5, "UIStep5", 20);
+    addStepPage(m_UIStep1, "UIStep1", StepPage::Welcome);
+    addStepPage(m_UIStep3, "UIStep3", StepPage::UsbConnection);
+    addStepPage(m_UIStep10, "UIStep10", StepPage::LoadFilament);
+    addStepPage(m_UIStep9, "UIStep9", StepPage::Heating);
+    addStepPage(m_UIStep7, "UIStep7", StepPage::SetStartingHeight);
+    addStepPage(m_UIStep8, "UIStep8", StepPage::CheckStartingHeight);
+    addStepPage(m_UIStep6, "UIStep6", StepPage::FeelerLeveling3);
+    addStepPage(m_FourCorner3FeelerVask1, "FourCorner3FeelerVask1", StepPage::FeelerLeveling3)
+        ->setVisible(false);
+    addStepPage(m_UIStep5, "UIStep5", StepPage::FeelerLeveling2);
 }
 
 void MainWindow::_CreateControls2()
 {
     QWidget* const c = content();
 
-    addStepPage(m_FourCorner2FeelerVask1, "FourCorner2FeelerVask1", 20)->setVisible(false);
-    addStepPage(m_UIStep4, "UIStep4", 19);
-    addStepPage(m_FourCorner1FeelerVask1, "FourCorner1FeelerVask1", 19)->setVisible(false);
-    addStepPage(m_UIStep2, "UIStep2", 3);
-    addStepPage(m_OneScreen1, "OneScreen1", 6);
-    addStepPage(m_OneScreenIntro1, "OneScreenIntro1", 5);
-    addStepPage(m_SimpleLevelCheck1, "SimpleLevelCheck1", 9);
+    addStepPage(m_FourCorner2FeelerVask1, "FourCorner2FeelerVask1", StepPage::FeelerLeveling2)
+        ->setVisible(false);
+    addStepPage(m_UIStep4, "UIStep4", StepPage::FeelerLeveling1);
+    addStepPage(m_FourCorner1FeelerVask1, "FourCorner1FeelerVask1", StepPage::FeelerLeveling1)
+        ->setVisible(false);
+    addStepPage(m_UIStep2, "UIStep2", StepPage::DriverAndPower);
+    addStepPage(m_OneScreen1, "OneScreen1", StepPage::OneScreenProcedure);
+    addStepPage(m_OneScreenIntro1, "OneScreenIntro1", StepPage::OneScreenIntro);
+    addStepPage(m_SimpleLevelCheck1, "SimpleLevelCheck1", StepPage::QuickCheck);
 
     addMember(m_PrintUI2, QStringLiteral("PrintUI2"), new PrintContainer2(c));
     m_PrintUI2->setGeometry(20, 53, 680, 425);
