@@ -303,12 +303,9 @@ public:
     void CanvasX_Paint(QPainter& g);
     void CanvasY_Paint(QPainter& g);
     void CanvasZ_Paint(QPainter& g);
-    // The printer link's handlers; the link itself connects the port's and
-    // the timers' events to them.
-    void Serial1_DataAvailable();
-    void MonitorTimer_Action();
-    void TimeoutTimer_Action();
-    void AutoConnectionTimer_Action();
+    // The hidden "Export Log" button. (The port's and the link timers'
+    // events go straight to the printer link's own handlers in Globals,
+    // which the link connects itself.)
     void Quon_Action();
 
     // --- Menu items (from the one menu bar) ---
