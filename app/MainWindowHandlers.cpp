@@ -54,7 +54,7 @@ void MainWindow::MainTabs_Change()
     if (tab == 1) {
         // The printer answers with its SD card's listing, which fills the
         // file list.
-        Globals::serialWrite(QStringLiteral("M20\n"), 45);
+        Globals::serialWrite(QStringLiteral("M20\n"), Globals::ReplyTimeoutSeconds);
         m_PrintUI1->SDFileList()->setFocus();
     }
 }
