@@ -3,7 +3,6 @@
 #include "link/Globals.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
-#include "platform/Pictures.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -16,7 +15,6 @@
 #include "ui/widgets/LevelingPictures.h"
 #include "ui/widgets/PicturePart.h"
 
-#include <QIcon>
 #include <QToolButton>
 
 using namespace feeler;
@@ -30,10 +28,7 @@ const char* const notPositionedMessage = "The platform and extruder have not bee
 // The page's own jog buttons of an earlier layout, kept off the page.
 void designLegacyArrow(QToolButton* button, const char* picture, int left, int top, const QString& helpTag)
 {
-    button->setIcon(QIcon(platform::picture(QLatin1String(picture))));
-    button->setGeometry(left, top, 24, 24);
-    button->setToolTip(helpTag);
-    hideAndDisable(button);
+    hideAndDisable(designArrow(button, picture, left, top, helpTag));
 }
 
 void designLegacyHeading(ScaleableLabel* label, int left, int top, const QString& text)
