@@ -6,7 +6,6 @@
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
 #include "pages/print/PrintState.h"
-#include "platform/MessageBox.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -98,8 +97,8 @@ void PrintContainer1::PrintButton_Action()
         return;
     const std::optional<QString> selectable = SDFileName::selectable(row);
     if (!selectable) {
-        platform::showMessage(QStringLiteral("This file name can't be sent to the printer. Rename the file "
-                                             "on the SD card, then click Refresh List."));
+        Globals::showMessage(QStringLiteral("This file name can't be sent to the printer. Rename the file "
+                                            "on the SD card, then click Refresh List."));
         return;
     }
     const QString& name = *selectable;

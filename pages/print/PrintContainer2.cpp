@@ -3,7 +3,6 @@
 #include "link/Globals.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintState.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -164,7 +163,7 @@ void PrintContainer2::ColdPause_Action()
     // Without a file the resume file would select none ("M23 " alone) and
     // could never carry the print on.
     if (Globals::SDFilePrinting.isEmpty()) {
-        platform::showMessage(noFileToPause);
+        Globals::showMessage(noFileToPause);
         return;
     }
 

@@ -3,7 +3,6 @@
 // Z 0 by changing the Z offset in its memory.
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "ui/shell/Shell.h"
@@ -34,7 +33,7 @@ bool toTheCentre()
 // is stored; the phase ends and the owner goes on.
 bool withoutOffset()
 {
-    platform::showMessage(QString::fromUtf8(noOffsetMessage));
+    Globals::showMessage(QString::fromUtf8(noOffsetMessage));
     Globals::OSAtStartingHeight = false;
     Globals::OSSettingStartingHeight = false;
     Shell::instance().setNextEnabled(true);
@@ -54,7 +53,7 @@ bool save()
     if (!settingsReportedSinceQuery()) {
         if (settingsQueryAnswered())
             return withoutOffset();
-        platform::showMessage(QString::fromUtf8(waitForOffsetMessage));
+        Globals::showMessage(QString::fromUtf8(waitForOffsetMessage));
         return true;
     }
 

@@ -1,7 +1,6 @@
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
@@ -135,7 +134,7 @@ void ContainerControl7Feeler::PositionButton_Action()
     // The write path lets "M206" through during a print, where clearing the
     // offset would move the nozzle of the running print.
     if (Globals::flagPrinting) {
-        platform::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
     // The offset goes to zero (not stored) first, so that the height the
@@ -160,14 +159,14 @@ void ContainerControl7Feeler::ZEndstopButton_Action()
         return;
     // Neither a new offset nor a store of it may reach a running print.
     if (Globals::flagPrinting) {
-        platform::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
     // The printer restarts with every connection: it is no longer homed, and
     // the zero offset the positioning set is gone. A Z from then on would
     // store a wrong starting height for good.
     if (m_positionedOnConnection == 0 || m_positionedOnConnection != Globals::ConnectionCount) {
-        platform::showMessage(QString::fromUtf8(notPositionedMessage));
+        Globals::showMessage(QString::fromUtf8(notPositionedMessage));
         return;
     }
     // The nozzle touches the gauge at the reported Z, measured with a zero

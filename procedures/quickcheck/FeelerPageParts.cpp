@@ -1,7 +1,6 @@
 #include "procedures/quickcheck/FeelerPageParts.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
@@ -42,7 +41,7 @@ void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool
 bool connectedAfterAsking()
 {
     if (!Globals::flagCommPortReady())
-        platform::showMessage(QStringLiteral("Not Connected!"));
+        Globals::showMessage(QStringLiteral("Not Connected!"));
     return Globals::flagCommPortReady();
 }
 

@@ -1,7 +1,6 @@
 #include "procedures/quickcheck/SLProcess.h"
 
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -61,7 +60,7 @@ void SLProcess()
     if (!flagCommPortReady())
         return;
     if (flagPrinting) {
-        PrinterLink::instance().showMessage(QStringLiteral("Can't do this while printing!"));
+        showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
 
