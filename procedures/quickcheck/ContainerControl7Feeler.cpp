@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
+#include "procedures/quickcheck/SLProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
