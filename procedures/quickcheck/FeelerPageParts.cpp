@@ -45,14 +45,10 @@ bool connectedAfterAsking()
     return Globals::flagCommPortReady();
 }
 
-bool sendFeelerLines(const QStringList& lines)
+QStringList toTheCentreLines(int bedHeight)
 {
-    bool allSent = true;
-    for (const QString& line : lines) {
-        if (!Globals::serialWrite(line + QLatin1Char('\n'), 45))
-            allSent = false;
-    }
-    return allSent;
+    return { QStringLiteral("G28 Z"), QStringLiteral("G28 X Y"), QStringLiteral("G1 F3000 X100 Y125"),
+        QStringLiteral("G1 F2000 Z") + platform::numberText(bedHeight) };
 }
 
 } // namespace feeler
