@@ -16,6 +16,15 @@ const char* const waitForOffsetMessage = "The printer has not reported its Z off
 const char* const noOffsetMessage = "This printer does not report its starting height (its Z offset), so the "
                                     "starting height cannot be saved from here.  Click \"Next\" to go on.";
 
+// Makes `offset` the printer's Z offset for good, then asks for the
+// settings again, so that the next report is the offset just stored. Stops
+// at a line that drops the link.
+bool storeZOffset(double offset)
+{
+    return send(QStringLiteral("M206 Z") + millimetreText(offset)) && send(QStringLiteral("M500"))
+        && askForSettings();
+}
+
 bool toTheCentre()
 {
     if (!send(QStringLiteral("G28")) || !sendXYMove(1) || !sendZMove(Globals::OSPositionZSafe))
@@ -58,9 +67,7 @@ bool save()
     }
 
     // After homing Z the printer's Z 0 is then the height the user set.
-    const double offset = Globals::OldZOffset - Globals::ZPosition();
-    if (!send(QStringLiteral("M206 Z") + millimetreText(offset)) || !send(QStringLiteral("M500"))
-        || !askForSettings())
+    if (!storeZOffset(Globals::OldZOffset - Globals::ZPosition()))
         return false;
     Globals::OSAtStartingHeight = false;
     Globals::OSSettingStartingHeight = false;
