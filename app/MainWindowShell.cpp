@@ -1,6 +1,6 @@
 #include "app/MainWindowShell.h"
 
-#include "procedures/onescreen/OneScreen.h"
+#include "procedures/onescreen/OSProcess.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
@@ -67,7 +67,7 @@ void MainWindowShell::showConnectionWindow()
 
 void MainWindowShell::enableOneScreenButton()
 {
-    m_window.OneScreen1()->PushButton1()->setEnabled(true);
+    Globals::OSEnableMainButton();
 }
 
 void MainWindowShell::placeOverMainWindow(QWidget& window)

@@ -40,6 +40,11 @@ void setOSPage(OneScreen* onePage)
     page = onePage;
 }
 
+void OSEnableMainButton()
+{
+    OSEngine::setMainButtonEnabled(true);
+}
+
 void OSProcess()
 {
     if (!flagCommPortReady())
