@@ -105,7 +105,7 @@ void PrintContainer1::PrintButton_Action()
 
     // The file is selected on the printer before the tab changes: a refused
     // line (no printer, a write error) leaves the chooser as it was.
-    if (!Globals::serialWrite(QStringLiteral("M23 ") + name, 45))
+    if (!Globals::serialWrite(QStringLiteral("M23 ") + name, Globals::ReplyTimeoutSeconds))
         return;
 
     // The status poll asks for the SD progress from now on.
@@ -132,7 +132,7 @@ void PrintContainer1::RefreshListButton_Action()
 {
     // Release and initialise the card so that a card changed meanwhile is
     // read afresh, then list it; the printer link refills the list.
-    Globals::serialWrite(QStringLiteral("M22"), 45);
-    Globals::serialWrite(QStringLiteral("M21"), 45);
-    Globals::serialWrite(QStringLiteral("M20"), 45);
+    Globals::serialWrite(QStringLiteral("M22"), Globals::ReplyTimeoutSeconds);
+    Globals::serialWrite(QStringLiteral("M21"), Globals::ReplyTimeoutSeconds);
+    Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds);
 }
