@@ -4,7 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/StepDriver.h"
 #include "app/WindowPlacement.h"
-#include "procedures/onescreen/OneScreen.h"
+#include "procedures/onescreen/OSProcess.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableTabPanel.h"
 
@@ -35,7 +35,7 @@ void MainWindowShell::showConnectionWindow()
 
 void MainWindowShell::enableOneScreenButton()
 {
-    m_window.OneScreen1()->PushButton1()->setEnabled(true);
+    Globals::OSEnableMainButton();
 }
 
 void MainWindowShell::placeOverMainWindow(QWidget& window)

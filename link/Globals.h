@@ -44,6 +44,11 @@ constexpr int ReplyTimeoutSeconds = 45;
 // every one through the write path's checks, and goes on after a line that
 // was refused. Returns whether every line was written.
 bool sendLines(const QStringList& lines, int timeoutSeconds = ReplyTimeoutSeconds);
+// A message box for the user, raised by a page or a procedure (a refusal
+// such as "Not Connected!", or a message of its own). The reply time-out is
+// held while it is up, as for the link's own messages: a person reading a
+// box is not a silent printer.
+void showMessage(const QString& text);
 // One relative move of one axis, then a position query.
 void sendMove(const QString& axis, const QString& distance, int feed);
 // Set while the printer stores the lines it receives in a file on its SD

@@ -1,7 +1,6 @@
 #include "procedures/onescreen/OSProcess.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "ui/shell/Shell.h"
@@ -41,6 +40,11 @@ void setOSPage(OneScreen* onePage)
     page = onePage;
 }
 
+void OSEnableMainButton()
+{
+    OSEngine::setMainButtonEnabled(true);
+}
+
 void OSProcess()
 {
     if (!flagCommPortReady())
@@ -49,8 +53,8 @@ void OSProcess()
 
     // Heights measured on a hot bed change as it cools.
     if (T0Current() > 40 || BedCurrent() > 40) {
-        platform::showMessage(QStringLiteral("We can't proceed while the printer is hot.  Please try again "
-                                             "once both the hotend and bed have cooled down."));
+        Globals::showMessage(QStringLiteral("We can't proceed while the printer is hot.  Please try again "
+                                            "once both the hotend and bed have cooled down."));
         return;
     }
 

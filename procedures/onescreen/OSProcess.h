@@ -75,4 +75,9 @@ void OSProcessReset();
 OneScreen* OSPage();
 void setOSPage(OneScreen* page);
 
+// Enables the page's main button, the one way to it from outside the
+// procedure: every bed-motion panel, wherever it is hosted, asks for it
+// after each click. Nothing while no page is built.
+void OSEnableMainButton();
+
 } // namespace Globals
