@@ -268,10 +268,10 @@ void ReplyDispatcher::progressReport()
 
 void ReplyDispatcher::printEnd()
 {
-    m_link.view().setItemVisible(Item::PrintUI1, false);
-    m_link.view().setItemVisible(Item::PrintUI2, false);
+    m_link.view().setItemVisible(Item::FileChooser, false);
+    m_link.view().setItemVisible(Item::PrintProgressPage, false);
     m_link.view().selectMainTab(1);
-    m_link.view().setItemVisible(Item::PrintContainer1, true);
+    m_link.view().setItemVisible(Item::FinishedPrintPage, true);
     Globals::flagPrinting = false;
     Globals::MonitorSD = false;
 }

@@ -508,8 +508,8 @@ void TestReplyParser::zOffsetReportWithoutZ()
 
 bool TestReplyParser::printEnded(const RecordingView& view)
 {
-    const QStringList steps { "visible PrintUI1=0", "visible PrintUI2=0", "tab 1",
-        "visible PrintContainer1=1" };
+    const QStringList steps { "visible FileChooser=0", "visible PrintProgressPage=0", "tab 1",
+        "visible FinishedPrintPage=1" };
     const qsizetype first = view.calls.indexOf(steps.first());
     return first >= 0 && view.calls.mid(first, steps.size()) == steps;
 }
