@@ -12,7 +12,18 @@
 
 namespace Globals {
 
-int SLStep = 0;
+namespace {
+
+// The start value of every value SLProcessReset() puts back, written once.
+struct SLValues {
+    int SLStep = 0;
+};
+
+SLValues values;
+
+} // namespace
+
+int& SLStep = values.SLStep;
 
 namespace {
 
@@ -120,7 +131,7 @@ void SLProcessReset()
         page->BevelButton1()->setEnabled(true);
         page->PagePanel1()->setValue(0);
     }
-    SLStep = 0;
+    values = {};
     UseQuicker = true;
     gStep = 4;
     gShowStep();
