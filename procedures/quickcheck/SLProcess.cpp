@@ -8,7 +8,18 @@
 
 namespace Globals {
 
-int SLStep = 0;
+namespace {
+
+// The start value of every value SLProcessReset() puts back, written once.
+struct SLValues {
+    int SLStep = 0;
+};
+
+SLValues values;
+
+} // namespace
+
+int& SLStep = values.SLStep;
 
 namespace {
 
@@ -137,7 +148,7 @@ void SLProcessReset()
     setCaption("Begin Quick Check");
     setMainButtonEnabled(true);
     showPage(0);
-    SLStep = 0;
+    values = {};
     UseQuicker = true;
     gStep = 4;
     gShowStep();

@@ -11,7 +11,7 @@ namespace Globals {
 // The clicks handled so far, and so the next one: 0 before the first click,
 // 4 before the last, 5 once the check is complete. Only the page's hidden
 // duplicate of the main button takes it past 5; those clicks do nothing else.
-extern int SLStep;
+extern int& SLStep;
 
 // One click of the page's main button: the lines of the current step, then
 // the page, then the flow. Not connected, the click is ignored without a

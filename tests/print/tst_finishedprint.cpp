@@ -69,9 +69,9 @@ void TestFinishedPrint::cleanup()
 void TestFinishedPrint::finishPrint()
 {
     QVERIFY(f->tab.open());
-    f->view.setItemVisible(LinkView::Item::PrintUI1, false);
-    f->view.setItemVisible(LinkView::Item::PrintUI2, false);
-    f->view.setItemVisible(LinkView::Item::PrintContainer1, true);
+    f->view.setItemVisible(LinkView::Item::FileChooser, false);
+    f->view.setItemVisible(LinkView::Item::PrintProgressPage, false);
+    f->view.setItemVisible(LinkView::Item::FinishedPrintPage, true);
     QVERIFY(f->tab.finished->isVisible());
     Globals::gStep = 7;
 }
