@@ -65,7 +65,10 @@ void runConnectionSteps()
 
     // The view is fetched again: the message box ran a nested event loop.
     link.view().setItemEnabled(LinkView::Item::NextButton, true);
+    // A printer that did not reset prints on: its next report that moves
+    // on raises the guard again.
     flagPrinting = false;
+    printingAtLastReport = false;
     link.view().refreshStatusIndicator();
 }
 

@@ -34,6 +34,7 @@ struct LinkValues {
     double mSDPrintPercent = 0.0;
 
     bool flagPrinting = false;
+    bool printingAtLastReport = false;
     bool changeFilamentWindowVisible = false;
     bool commWindowVisible = false;
 
@@ -84,6 +85,7 @@ int& mSDPrintSize = values.mSDPrintSize;
 double& mSDPrintPercent = values.mSDPrintPercent;
 
 bool& flagPrinting = values.flagPrinting;
+bool& printingAtLastReport = values.printingAtLastReport;
 bool& changeFilamentWindowVisible = values.changeFilamentWindowVisible;
 bool& commWindowVisible = values.commWindowVisible;
 

@@ -118,6 +118,10 @@ extern int& mSDPrintSize;
 extern double& mSDPrintPercent;
 
 extern bool& flagPrinting;
+// Whether the print guard was up when the last SD progress report had been
+// taken. A guard that has dropped since was dropped by the program (Cancel,
+// the cold pause), and a report already on its way does not bring it back.
+extern bool& printingAtLastReport;
 extern bool& changeFilamentWindowVisible;
 extern bool& commWindowVisible;
 

@@ -166,6 +166,13 @@ void ReplyDispatcher::zOffsetReport()
 
 void ReplyDispatcher::progressReport()
 {
+    const bool stoppedSinceLastReport = Globals::printingAtLastReport && !Globals::flagPrinting;
+    takeProgress(stoppedSinceLastReport);
+    Globals::printingAtLastReport = Globals::flagPrinting;
+}
+
+void ReplyDispatcher::takeProgress(bool stoppedSinceLastReport)
+{
     const double printedBefore = Globals::SDPrintState();
     const double sizeBefore = Globals::SDPrintSize();
     const ReplyFields::Progress counts = ReplyFields::progress(m_line);
@@ -194,7 +201,11 @@ void ReplyDispatcher::progressReport()
     // A file that moves on between two reports is being printed, whoever
     // started it and whatever the connection steps set since (a printer
     // that did not reset when its cable came back prints on). A file that
-    // is only selected, paused or cancelled reports the same count again.
+    // is only selected, paused or cancelled reports the same count again;
+    // but a report that was on its way when the owner stopped the print
+    // still shows it moving, so it is taken only as the count to go by.
+    if (stoppedSinceLastReport)
+        return;
     if (size > 0 && size == sizeBefore && printed > printedBefore)
         Globals::flagPrinting = true;
 }

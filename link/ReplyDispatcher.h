@@ -33,6 +33,7 @@ private:
     void positionReport();
     void zOffsetReport();
     void progressReport();
+    void takeProgress(bool stoppedSinceLastReport);
     void printEnd();
     void echoAndLog(const QByteArray& bytes);
 

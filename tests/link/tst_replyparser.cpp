@@ -54,6 +54,7 @@ private slots:
     void progressLineWithOneNumber();
     void printThatMovesOnCountsAsPrinting_data();
     void printThatMovesOnCountsAsPrinting();
+    void reportOnItsWayWhenThePrintStopsLeavesItStopped();
     void donePrintingEndsOnlyWhilePrinting();
 
     void bytesArrivingDuringAMessageBoxKeepTheirOrder();
@@ -583,6 +584,27 @@ void TestReplyParser::printThatMovesOnCountsAsPrinting()
     QCOMPARE(Globals::flagPrinting, printing);
     QVERIFY(!printEnded(f->view));
     QVERIFY(f->recorder.messages.isEmpty());
+}
+
+// "Cancel Print" and the cold pause drop the guard while the poll's last
+// report may still be on its way, showing the count before the stop: that
+// report leaves the guard down. A printer that really prints on moves again
+// at its next report, which raises it.
+void TestReplyParser::reportOnItsWayWhenThePrintStopsLeavesItStopped()
+{
+    Globals::flagPrinting = true;
+    LinkFixture::receive("SD printing byte 1000/2000000\n");
+    QVERIFY(Globals::flagPrinting);
+
+    Globals::flagPrinting = false;
+    LinkFixture::receive("SD printing byte 2000/2000000\n");
+    QVERIFY(!Globals::flagPrinting);
+    LinkFixture::receive("SD printing byte 2000/2000000\n");
+    QVERIFY(!Globals::flagPrinting);
+
+    LinkFixture::receive("SD printing byte 3000/2000000\n");
+    QVERIFY(Globals::flagPrinting);
+    QVERIFY(!printEnded(f->view));
 }
 
 void TestReplyParser::donePrintingEndsOnlyWhilePrinting()
