@@ -1,8 +1,7 @@
-#include "MainWindowFixture.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
 #include "support/CountingButton.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -83,7 +82,8 @@ private slots:
     void closingTheWindowQuits();
 
 private:
-    PlatformRecorder m_recorder;
+    // One for the whole program, alive while the window is built.
+    MainWindowFixture m_fixture;
     MainWindow* m_window = nullptr;
 };
 
@@ -91,8 +91,7 @@ void MainWindowDesignTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
     QCOMPARE(m_window->Width(), 720);
     QCOMPARE(m_window->Height(), 540);
 }

@@ -1,9 +1,9 @@
 #include "pages/getstarted/ContainerControl32.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -90,8 +90,7 @@ private:
     // recorded.
     void connectFirst();
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<OneNextView> view;
     std::unique_ptr<PageHost<ContainerControl32>> host;
     SimulatedPrinters printers;
@@ -99,26 +98,24 @@ private:
 
 void TestConnectionPage::init()
 {
-    Globals::resetShellState();
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
-    view = std::make_unique<OneNextView>(*shell);
+    f = std::make_unique<PageFixture>();
+    view = std::make_unique<OneNextView>(f->shell);
     f->link().setView(view.get());
     host = std::make_unique<PageHost<ContainerControl32>>();
     QVERIFY(host->open());
     // Next is enabled on arrival: the user came with Next or with Back.
-    shell->nextEnabled = true;
-    f->recorder.onMessage = [this](const QString& text) { shell->calls.append("message " + text); };
+    f->shell.nextEnabled = true;
+    f->recorder.onMessage = [this](const QString& text) { f->shell.calls.append("message " + text); };
 }
 
 void TestConnectionPage::cleanup()
 {
     host.reset();
-    f.reset();
+    // The view leans on the fixture's shell: it goes first.
+    f->link().setView(&f->view);
     view.reset();
-    shell.reset();
+    f.reset();
     printers.clear();
-    Globals::resetShellState();
 }
 
 void TestConnectionPage::connectFirst()
@@ -129,7 +126,7 @@ void TestConnectionPage::connectFirst()
     QVERIFY(awaitStart());
     f->recorder.clear();
     view->calls.clear();
-    shell->calls.clear();
+    f->shell.calls.clear();
     sim.clearReceived();
 }
 
@@ -165,7 +162,7 @@ void TestConnectionPage::controlsStandAsDesigned()
     QFETCH(int, panelPage);
     QFETCH(bool, opaque);
     QFETCH(bool, multiLine);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     ContainerControl32& page = *host->page;
     const QHash<QString, QWidget*> controls {
         { "ConnectionButton", page.ConnectionButton() },
@@ -278,7 +275,7 @@ void TestConnectionPage::eachPageShowsItsOwnHint()
     QVERIFY(page.AutoConnectButton()->isVisible());
     QVERIFY(page.Label1()->isVisible() && page.Label2()->isVisible());
     QVERIFY(page.USB1Canvas()->isVisible() && page.USB2Canvas()->isVisible());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 // The Linux hint reaches 7 pixels down over "Manual Connection".
@@ -293,7 +290,7 @@ void TestConnectionPage::hintsLeaveTheButtonsClickable()
 
     QVERIFY(!Globals::flagCommPortReady());
     QTest::mouseClick(page.ConnectionButton(), Qt::LeftButton, {}, QPoint(75, 2));
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
 }
 
 void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
@@ -305,8 +302,8 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     // The scan waits for the printer with Next held back.
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
-    QVERIFY(!shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(f->link().Serial1().isOpen());
     QCOMPARE(f->link().Serial1().systemLocation(), sim.path());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
@@ -317,10 +314,10 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
 
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyUSB-sim !" });
     QCOMPARE(view->texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
-    QCOMPARE(shell->calls,
+    QCOMPARE(f->shell.calls,
         (QStringList {
             "setNextEnabled false", "message Connected to Port: ttyUSB-sim !", "setNextEnabled true" }));
-    QVERIFY(shell->nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
     QVERIFY(host->page->AutoConnectButton()->isEnabled());
     QVERIFY(host->page->ConnectionButton()->isEnabled());
@@ -333,7 +330,7 @@ void TestConnectionPage::automaticConnectionGivesUpASilentPrinter()
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-sim", sim.path() } });
 
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
     QVERIFY(f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
     QCOMPARE(f->link().AutoConnectionTimer().period(), 2500);
@@ -342,9 +339,9 @@ void TestConnectionPage::automaticConnectionGivesUpASilentPrinter()
     // The printer's 2.5 s are up.
     QVERIFY(f->link().AutoConnectionTimer().fire());
 
-    QCOMPARE(
-        shell->calls, (QStringList { "setNextEnabled false", "setNextEnabled true", "message " + scanOver }));
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls,
+        (QStringList { "setNextEnabled false", "setNextEnabled true", "message " + scanOver }));
+    QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(!Globals::flagCommPortReady());
@@ -359,9 +356,9 @@ void TestConnectionPage::automaticConnectionWithoutPortsKeepsNextDisabled()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     // The scan's message comes at once, and Next stays held back after it.
-    QCOMPARE(shell->calls, (QStringList { "message " + scanOver, "setNextEnabled false" }));
+    QCOMPARE(f->shell.calls, (QStringList { "message " + scanOver, "setNextEnabled false" }));
     QCOMPARE(f->recorder.messages, QStringList { scanOver });
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
 }
@@ -376,7 +373,7 @@ void TestConnectionPage::automaticConnectionAgainStartsOverFromTheFirstPort()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
     QVERIFY(f->link().AutoConnectionTimer().fire());
     QCOMPARE(f->link().Serial1().systemLocation(), second.path());
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "setNextEnabled true" }));
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "setNextEnabled true" }));
 
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
@@ -384,7 +381,7 @@ void TestConnectionPage::automaticConnectionAgainStartsOverFromTheFirstPort()
     QCOMPARE(f->link().Serial1().systemLocation(), first.path());
     QCOMPARE(Globals::PortBeingTried, 1);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
-    QCOMPARE(shell->calls.last(), QStringLiteral("setNextEnabled false"));
+    QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled false"));
     QVERIFY(f->recorder.messages.isEmpty());
 }
 
@@ -396,8 +393,8 @@ void TestConnectionPage::automaticConnectionWhileConnectedOnlySaysSo()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { alreadyConnected });
-    QCOMPARE(shell->calls, QStringList { "message " + alreadyConnected });
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList { "message " + alreadyConnected });
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(f->recorder.modals.isEmpty());
     QVERIFY(Globals::flagCommPortReady());
     QCOMPARE(Globals::PortBeingTried, portTried);
@@ -411,8 +408,8 @@ void TestConnectionPage::manualConnectionShowsTheWindowWithNextDisabled()
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
 
     // The window is closed again without any attempt: Next stays disabled.
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
-    QVERIFY(!shell->nextEnabled);
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
@@ -422,14 +419,14 @@ void TestConnectionPage::manualConnectionFailingInTheWindowEnablesNext()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-gone", missingDevice } });
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
 
     // What the window's "Connect" does with a port that does not open.
     Globals::connectToPort(0);
 
     QCOMPARE(f->recorder.messages.size(), 1);
     QVERIFY(f->recorder.messages.first().startsWith("Couldn't open the device: "));
-    QVERIFY(shell->nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
 }
 
 void TestConnectionPage::manualConnectionWhileConnectedDoesNothing()
@@ -438,8 +435,8 @@ void TestConnectionPage::manualConnectionWhileConnectedDoesNothing()
 
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
 
-    QCOMPARE(shell->calls, QStringList());
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList());
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(f->recorder.modals.isEmpty());
     QVERIFY(Globals::flagCommPortReady());

@@ -1,8 +1,7 @@
 #include "pages/getstarted/ContainerControl31.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/PlatformRecorder.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -11,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 // The driver and power page on its own: instructions only, one driver text
 // per system on the pages of its inner panel, and two pictures.
@@ -18,8 +18,8 @@ class TestDriverPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Globals::resetShellState(); }
-    void cleanup() { Globals::resetShellState(); }
+    void init() { f = std::make_unique<PageFixture>(); }
+    void cleanup() { f.reset(); }
 
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
@@ -30,6 +30,9 @@ private slots:
     void picturesShowTheirPartStretched_data();
     void picturesShowTheirPartStretched();
     void missingPicturesDrawNothing();
+
+private:
+    std::unique_ptr<PageFixture> f;
 };
 
 namespace {
@@ -85,10 +88,9 @@ void TestDriverPage::controlsStandAsDesigned()
     QFETCH(bool, bold);
     QFETCH(bool, opaque);
     QFETCH(bool, multiLine);
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     ContainerControl31& page = *host.page;
     QWidget* widget = control(page, name);
     QVERIFY(widget);
@@ -116,7 +118,6 @@ void TestDriverPage::controlsStandAsDesigned()
 
 void TestDriverPage::textsAreTheDesignTexts()
 {
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     ContainerControl31& page = *host.page;
@@ -158,7 +159,6 @@ void TestDriverPage::eachPageShowsItsOwnDriverText()
 {
     QFETCH(int, panelPage);
     QFETCH(QString, shown);
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     ContainerControl31& page = *host.page;
@@ -177,22 +177,20 @@ void TestDriverPage::eachPageShowsItsOwnDriverText()
         { static_cast<QWidget*>(page.Label1()), static_cast<QWidget*>(page.ScaleableLabel1()),
             static_cast<QWidget*>(page.PowerCanvas()), static_cast<QWidget*>(page.SDCanvas()) })
         QVERIFY(always->isVisible());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestDriverPage::installDriverDoesNothing()
 {
-    PlatformRecorder recorder;
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QVERIFY(host.page->WindowsDriverButton()->isVisible());
     QSignalSpy actions(host.page->WindowsDriverButton(), &ScaleablePushButton::Action);
     QTest::mouseClick(host.page->WindowsDriverButton(), Qt::LeftButton);
     QCOMPARE(actions.count(), 1);
-    QCOMPARE(shell.calls, QStringList());
-    QVERIFY(recorder.messages.isEmpty());
-    QVERIFY(recorder.modals.isEmpty());
+    QCOMPARE(f->shell.calls, QStringList());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->recorder.modals.isEmpty());
     QCOMPARE(host.page->PagePanel1()->value(), 0);
 }
 
@@ -222,7 +220,6 @@ void TestDriverPage::picturesShowTheirPartStretched()
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
     picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QWidget* widget = control(*host.page, canvas);
@@ -236,7 +233,6 @@ void TestDriverPage::missingPicturesDrawNothing()
 {
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QVERIFY(picturecheck::paintsNothing(*host.page->PowerCanvas()));

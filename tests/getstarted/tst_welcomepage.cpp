@@ -1,7 +1,7 @@
 #include "pages/getstarted/ContainerControl1.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -9,6 +9,7 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -34,8 +35,8 @@ class TestWelcomePage : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Globals::resetShellState(); }
-    void cleanup() { Globals::resetShellState(); }
+    void init() { f = std::make_unique<PageFixture>(); }
+    void cleanup() { f.reset(); }
 
     void buildingTouchesNothing();
     void controlsStandAsDesigned_data();
@@ -48,14 +49,16 @@ private slots:
     void pictureShowsItsTopLeftPartStretched_data();
     void pictureShowsItsTopLeftPartStretched();
     void missingPictureDrawsNothing();
+
+private:
+    std::unique_ptr<PageFixture> f;
 };
 
 void TestWelcomePage::buildingTouchesNothing()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(!host.page->ReadManual()->isChecked());
     QVERIFY(!Globals::gHasClickedYes);
 }
@@ -77,7 +80,6 @@ void TestWelcomePage::controlsStandAsDesigned()
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
     QFETCH(bool, bold);
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     ContainerControl1& page = *host.page;
@@ -106,7 +108,6 @@ void TestWelcomePage::controlsStandAsDesigned()
 
 void TestWelcomePage::textsAreTheDesignTexts()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     QCOMPARE(host.page->WelcomeText()->text(),
@@ -131,17 +132,16 @@ void TestWelcomePage::textsAreTheDesignTexts()
 
 void TestWelcomePage::yesBoxDrivesNextAndTheStepLabels()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     scaleableCheckBox* yes = host.page->ReadManual();
 
     QTest::mouseClick(yes, Qt::LeftButton);
-    QCOMPARE(shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
     QVERIFY(Globals::gHasClickedYes);
 
     QTest::mouseClick(yes, Qt::LeftButton);
-    QCOMPARE(shell.calls,
+    QCOMPARE(f->shell.calls,
         (QStringList { QStringLiteral("setNextEnabled true"), QStringLiteral("setNextEnabled false") }));
     QVERIFY(!Globals::gHasClickedYes);
     QCOMPARE(Globals::gStep, 1);
@@ -149,20 +149,18 @@ void TestWelcomePage::yesBoxDrivesNextAndTheStepLabels()
 
 void TestWelcomePage::yesBoxSetByCodeDrivesNextToo()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     host.page->ReadManual()->setChecked(true);
-    QVERIFY(shell.nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(Globals::gHasClickedYes);
     host.page->ReadManual()->setChecked(false);
-    QVERIFY(!shell.nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(!Globals::gHasClickedYes);
 }
 
 void TestWelcomePage::yesBoxWritesTheFlagAfterTheAdvancedButtonsSetIt()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     // "Level Platform..." sets the flag without touching the box.
@@ -173,12 +171,11 @@ void TestWelcomePage::yesBoxWritesTheFlagAfterTheAdvancedButtonsSetIt()
     QVERIFY(Globals::gHasClickedYes);
     QTest::mouseClick(host.page->ReadManual(), Qt::LeftButton);
     QVERIFY(!Globals::gHasClickedYes);
-    QVERIFY(!shell.nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
 }
 
 void TestWelcomePage::pressOnThePictureGoesOnToThePage()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     PressCounter counter;
@@ -187,7 +184,7 @@ void TestWelcomePage::pressOnThePictureGoesOnToThePage()
     QTest::mouseClick(host.page->WelcomeCanvas(), Qt::LeftButton, {}, QPoint(80, 70));
 
     QCOMPARE(counter.presses, 1);
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(!Globals::gHasClickedYes);
     QVERIFY(!host.page->ReadManual()->isChecked());
     QVERIFY(!host.page->WelcomeCanvas_MouseDown(80, 70));
@@ -208,7 +205,6 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
     QCOMPARE(ContainerControl1::WelcomeImageSource, QRect(0, 0, 600, 552));
     picturecheck::PictureOverride picture(
         QStringLiteral("Welcome-Image.png"), picturecheck::quarteredPicture(QRect(0, 0, 600, 552)));
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     scaleableCanvas* canvas = host.page->WelcomeCanvas();
@@ -221,7 +217,6 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
 void TestWelcomePage::missingPictureDrawsNothing()
 {
     picturecheck::PictureOverride picture(QStringLiteral("Welcome-Image.png"), QPixmap());
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     QVERIFY(picturecheck::paintsNothing(*host.page->WelcomeCanvas()));

@@ -1,7 +1,7 @@
 #include "platform/Pictures.h"
 #include "procedures/onescreen/OneScreenIntro.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 
@@ -22,13 +22,13 @@ private slots:
     void clicksDoNothing();
 
 private:
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<OneScreenIntro>> host;
 };
 
 void TestOneScreenIntro::init()
 {
-    shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
     host = std::make_unique<PageHost<OneScreenIntro>>();
     QVERIFY(host->open());
 }
@@ -36,7 +36,7 @@ void TestOneScreenIntro::init()
 void TestOneScreenIntro::cleanup()
 {
     host.reset();
-    shell.reset();
+    f.reset();
 }
 
 void TestOneScreenIntro::buildsItsTexts()
@@ -122,7 +122,7 @@ void TestOneScreenIntro::clicksDoNothing()
     for (QWidget* w :
         std::initializer_list<QWidget*> { page->Label1(), page->Label3(), page->Label5(), page->Canvas1() })
         QTest::mouseClick(w, Qt::LeftButton);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 QTEST_MAIN(TestOneScreenIntro)

@@ -9,8 +9,8 @@
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageControls.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -141,34 +141,32 @@ private:
     PrintTab& m_tab;
 };
 
-// One test case of the Print tab: platform services recorded, the link at
-// its start with the pages as its view, a recording shell and the simulated
-// printer with two files on its card.
-class PrintTabFixture {
+// One test case of the Print tab: the page fixture with the pages as the
+// link's view, the print values at their start and two files on the
+// simulated printer's card.
+class PrintTabFixture : public PageFixture {
 public:
     PrintTabFixture()
-        : view(tab)
+        : tabView(tab)
     {
-        Globals::resetShellState();
         Globals::resetPrintState();
-        LinkFixture::link().setView(&view);
+        link().setView(&tabView);
         sim.setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
     }
 
     ~PrintTabFixture()
     {
         Globals::resetPrintState();
-        Globals::resetShellState();
+        // The pages go before the fixture's own view is back.
+        link().setView(&view);
     }
 
     PrintTabFixture(const PrintTabFixture&) = delete;
     PrintTabFixture& operator=(const PrintTabFixture&) = delete;
 
-    SimulatedPrinter sim;
-    LinkFixture link;
-    RecordingShell shell;
     PrintTab tab;
-    PrintTabView view;
+    // The link's view while the case runs, in place of the page fixture's.
+    PrintTabView tabView;
 
     // Opens the window and connects the link to the simulator; afterwards
     // nothing is recorded yet.
@@ -207,9 +205,9 @@ public:
 
     void forget()
     {
-        link.recorder.clear();
+        recorder.clear();
         shell.calls.clear();
-        view.calls.clear();
+        tabView.calls.clear();
         sim.clearReceived();
     }
 

@@ -144,7 +144,7 @@ void TestColdPause::pausesWritesTheResumeFileAndParksCold()
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::MonitorSD);
     QVERIFY(f->tab.progress->isVisible());
-    QVERIFY(f->link.recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 // Each value is written as the printer reads it back: the targets and the
@@ -210,7 +210,7 @@ void TestColdPause::pollWaitsUntilTheResumeFileIsClosed()
 
     f->tab.progress->ColdPause_Action();
 
-    LinkFixture::link().setView(&f->view);
+    LinkFixture::link().setView(&f->tabView);
     const QStringList file = resumeFile("70", "220", "X100.5 Y80 Z3.25", "12.34", "a.gco", "1234567");
     QVERIFY(f->awaitReceived(bytesOf(coldPauseLines(file))));
     QTRY_COMPARE(f->sim.writtenFiles().value("recover.g"), file);
@@ -235,7 +235,7 @@ void TestColdPause::withNoFileItSendsNothingAndSaysWhy()
 
     f->tab.progress->ColdPause_Action();
 
-    QCOMPARE(f->link.recorder.messages, QStringList { noFileToPause });
+    QCOMPARE(f->recorder.messages, QStringList { noFileToPause });
     QVERIFY(f->nothingSent());
     QVERIFY(Globals::flagPrinting);
     QVERIFY(f->sim.writtenFiles().isEmpty());
@@ -249,7 +249,7 @@ void TestColdPause::notConnectedEveryLineIsRefused()
 
     f->tab.progress->ColdPause_Action();
 
-    QCOMPARE(f->link.recorder.messages, QStringList(24, QStringLiteral("Not Connected!")));
+    QCOMPARE(f->recorder.messages, QStringList(24, QStringLiteral("Not Connected!")));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(f->sim.received().isEmpty());
 }

@@ -148,7 +148,7 @@ void TestFileChooser::buildingRunsNoHandler()
     QVERIFY(!chooser->PrintUISimple()->LoadedYes()->isChecked());
     QVERIFY(!chooser->PrintUISimple()->LoadedNo()->isChecked());
     QCOMPARE(f->shell.calls, QStringList());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
     QCOMPARE(Globals::gStep, 1);
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
@@ -163,7 +163,7 @@ void TestFileChooser::refreshListReleasesInitialisesAndLists()
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->rows(), (QStringList { QStringLiteral("A.GCO"), QStringLiteral("B.GCO") }));
     QCOMPARE(f->selectedRows(), QStringList());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
@@ -171,7 +171,7 @@ void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
     f->sim.setSdFiles({});
     QVERIFY(f->openAndConnect());
     QVERIFY(Globals::serialWrite(QStringLiteral("M20"), 45));
-    QTRY_VERIFY(f->view.calls.contains(QStringLiteral("files add ") + insertCard));
+    QTRY_VERIFY(f->tabView.calls.contains(QStringLiteral("files add ") + insertCard));
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->rows(), (QStringList { noFiles, insertCard }));
     QVERIFY(!Globals::SDFilesPresent);
@@ -186,7 +186,7 @@ void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
         QVERIFY(f->tab.chooser->isVisible());
         QVERIFY(!f->tab.progress->isVisible());
     }
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
     QVERIFY(!Globals::MonitorSD);
 }
 
@@ -195,7 +195,7 @@ void TestFileChooser::notConnectedRefreshShowsOneMessagePerLine()
     QVERIFY(f->tab.open());
     QTest::mouseClick(f->tab.chooser->RefreshListButton(), Qt::LeftButton);
     const QString notConnected = QStringLiteral("Not Connected!");
-    QCOMPARE(f->link.recorder.messages, (QStringList { notConnected, notConnected, notConnected }));
+    QCOMPARE(f->recorder.messages, (QStringList { notConnected, notConnected, notConnected }));
     QCOMPARE(f->rows(), (QStringList { noFiles, insertCard }));
 }
 
@@ -291,7 +291,7 @@ void TestFileChooser::prepareSelectsTheFileAndShowsTheProgressPage()
     // Ready for the next visit of the chooser.
     QVERIFY(f->tab.chooser->PrintButton()->isEnabled());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::prepareWithoutAChosenRowDoesNothing()
@@ -305,7 +305,7 @@ void TestFileChooser::prepareWithoutAChosenRowDoesNothing()
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::placeholderRowsAreNeverSent_data()
@@ -333,7 +333,7 @@ void TestFileChooser::placeholderRowsAreNeverSent()
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::userCannotClearTheChosenRow()
@@ -382,7 +382,7 @@ void TestFileChooser::notConnectedPrepareShowsOneMessageAndChangesNothing()
     f->forget();
 
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
@@ -415,7 +415,7 @@ void TestFileChooser::namesThePrinterWouldMisreadAreNotSent()
     f->clickRow(0);
 
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { unsafeName });
+    QCOMPARE(f->recorder.messages, QStringList { unsafeName });
     QVERIFY(f->nothingSent());
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
@@ -448,7 +448,7 @@ void TestFileChooser::namesGoToThePrinterByteForByte()
     QCOMPARE(Globals::SDFilePrinting.toLatin1(), sent.mid(4).chopped(1));
     QVERIFY(f->tab.progress->isVisible());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::fullControlsShowOnlyTheTemperatureControls()
@@ -491,7 +491,7 @@ void TestFileChooser::checklistOpensTheSupportSite()
     QVERIFY(f->tab.open());
     PrintContainerFull* full = f->tab.chooser->PrintUIFull();
     QVERIFY(!full->LinkChecklist_MouseDown(3, 4));
-    QCOMPARE(f->link.recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
+    QCOMPARE(f->recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
 }
 
 QTEST_MAIN(TestFileChooser)

@@ -69,9 +69,9 @@ void TestFinishedPrint::cleanup()
 void TestFinishedPrint::finishPrint()
 {
     QVERIFY(f->tab.open());
-    f->view.setItemVisible(LinkView::Item::PrintUI1, false);
-    f->view.setItemVisible(LinkView::Item::PrintUI2, false);
-    f->view.setItemVisible(LinkView::Item::PrintContainer1, true);
+    f->tabView.setItemVisible(LinkView::Item::PrintUI1, false);
+    f->tabView.setItemVisible(LinkView::Item::PrintUI2, false);
+    f->tabView.setItemVisible(LinkView::Item::PrintContainer1, true);
     QVERIFY(f->tab.finished->isVisible());
     Globals::gStep = 7;
 }
@@ -115,7 +115,7 @@ void TestFinishedPrint::doneLeadsToTheAdvancedTab()
     QCOMPARE(f->shell.calls, QStringList { QStringLiteral("selectMainTab 2") });
     QCOMPARE(Globals::gStep, 7);
     // Not connected, so anything sent would have shown "Not Connected!".
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFinishedPrint::retryAndADifferentFileLeadBackToHeating_data()
@@ -137,7 +137,7 @@ void TestFinishedPrint::retryAndADifferentFileLeadBackToHeating()
     QCOMPARE(
         f->shell.calls, (QStringList { QStringLiteral("selectMainTab 0"), QStringLiteral("showStep 6") }));
     QCOMPARE(Globals::gStep, 6);
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFinishedPrint::canvasShowsTheSamplePictureAtAnySize_data()

@@ -187,7 +187,7 @@ void TestPrintProgress::printNowStartsThePrintAndThePollFollowsIt()
     // A running print keeps the gate shut.
     QVERIFY(f->pollUntil("M105"));
     QVERIFY(!f->tab.progress->PrintNowButton()->isEnabled());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestPrintProgress::progressFillsTheBarAndTheEndShowsTheFinishedPage_data()
@@ -222,9 +222,9 @@ void TestPrintProgress::progressFillsTheBarAndTheEndShowsTheFinishedPage()
     QVERIFY(!f->tab.chooser->isVisible());
     QCOMPARE(Globals::flagPrinting, !ends);
     QCOMPARE(Globals::MonitorSD, !ends);
-    QCOMPARE(f->view.mainTab, ends ? 1 : 0);
+    QCOMPARE(f->tabView.mainTab, ends ? 1 : 0);
     if (ends) {
-        QVERIFY(f->view.calls.contains(QStringLiteral("tab 1")));
+        QVERIFY(f->tabView.calls.contains(QStringLiteral("tab 1")));
         // The poll no longer asks for the SD progress.
         for (int tick = 0; tick < 3; ++tick) {
             const QByteArray query = f->pollOnce();
@@ -242,7 +242,7 @@ void TestPrintProgress::notConnectedPrintNowStartsNothing()
     progress->setVisible(true);
     progress->PrintNowButton()->setEnabled(true);
     QTest::mouseClick(progress->PrintNowButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(!Globals::MonitorSD);
     QVERIFY(!progress->CancelPrintButton()->isEnabled());
@@ -274,7 +274,7 @@ void TestPrintProgress::cancelPrintStopsEverythingAndShowsTheChooser()
     QVERIFY(!f->sim.isPrinting());
     QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
@@ -283,7 +283,7 @@ void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
     Globals::Disconnect_Action();
     f->forget();
     QTest::mouseClick(f->tab.progress->CancelPrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList(6, QStringLiteral("Not Connected!")));
+    QCOMPARE(f->recorder.messages, QStringList(6, QStringLiteral("Not Connected!")));
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::flagPrinting);
