@@ -7,7 +7,7 @@
 #include "sim/SimulatedPrinter.h"
 #include "support/ActiveWindow.h"
 #include "support/MainWindowFixture.h"
-#include "support/StatusIcon.h"
+#include "support/StatusIcons.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -372,6 +372,8 @@ void ConnectionWindowTest::connectingFromTheStatusIcon()
         closedOnStart = QTest::qWaitFor([&] { return modal.isNull() || !modal->isVisible(); }, 5000);
     };
     QString statusAtMessage;
+    // The icon of a connected printer is the one to show.
+    const StatusIcons icons(QStringLiteral("Status-Icon-OK.png"));
     QImage iconAtMessage;
     bool windowGoneAtMessage = false;
     QString ownStatusAtMessage;
@@ -380,7 +382,7 @@ void ConnectionWindowTest::connectingFromTheStatusIcon()
         if (modal)
             ownStatusAtMessage = modal->ContainerControlStatus()->StatusLabel()->text();
         statusAtMessage = m_window->ContainerControlStatus1()->StatusLabel()->text();
-        iconAtMessage = paintedIcon(m_window->ContainerControlStatus1()->StatusCanvas());
+        iconAtMessage = picturecheck::painted(*m_window->ContainerControlStatus1()->StatusCanvas());
         windowGoneAtMessage = ConnectionWindow::ifOpen() == nullptr;
     };
 
@@ -399,7 +401,9 @@ void ConnectionWindowTest::connectingFromTheStatusIcon()
     QVERIFY(windowGoneAtMessage);
     QCOMPARE(ownStatusAtMessage, QStringLiteral("Tarvo connected."));
     QCOMPARE(statusAtMessage, QStringLiteral("Tarvo connected."));
-    QCOMPARE(iconAtMessage, expectedIcon(QStringLiteral("Status-Icon-OK.png"), QSize(20, 20)));
+    QCOMPARE(iconAtMessage.size(), QSize(20, 20));
+    const QString wrongIcon = icons.check(iconAtMessage);
+    QVERIFY2(wrongIcon.isEmpty(), qPrintable(wrongIcon));
     QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo connected."));
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
 }

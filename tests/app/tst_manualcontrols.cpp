@@ -8,6 +8,7 @@
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
+#include "support/PictureCheck.h"
 #include "support/RecordingView.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -565,22 +566,23 @@ void ManualControlsTest::axisPicturesFollowTheirCanvases()
         paint(*m_window, g);
         return image;
     };
-    const QImage source = platform::picture(file)
-                              .toImage()
-                              .copy(0, 0, 250, 268)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(!source.isNull());
+    const QPixmap& source = platform::picture(file);
+    QVERIFY(source.width() >= 250 && source.height() >= 268);
+    // The picture's region 250 x 268 fills the canvas.
+    const picturecheck::QuarteredPicture picture(file, QRect(0, 0, 250, 268));
     showAdvancedTab();
     QCOMPARE(canvasOf(*m_window)->size(), QSize(125, 134));
     // At the design size the picture shows at half size.
-    QCOMPARE(painted(), source.scaled(125, 134).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QString wrong = picture.check(painted());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // At twice the design size the canvas shows the picture's region one to
     // one.
     const QSize frame = m_window->size() - m_window->content()->size();
     m_window->resize(QSize(1440, 1080) + frame);
     QTRY_COMPARE(canvasOf(*m_window)->size(), QSize(250, 268));
-    QCOMPARE(painted(), source);
+    wrong = picture.check(painted());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void ManualControlsTest::temperatureReportReachesEveryWidget()

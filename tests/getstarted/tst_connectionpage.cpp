@@ -466,12 +466,12 @@ void TestConnectionPage::picturesShowTheirPartStretched()
     QCOMPARE(ContainerControl32::USB2Image, QStringLiteral("USB2Image.jpg"));
     picturecheck::PictureOverride none(
         { QStringLiteral("USB1Image.jpg"), QStringLiteral("USB2Image.jpg") }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 15, 450, 220));
     QWidget* widget = canvas == "USB1Canvas" ? static_cast<QWidget*>(host->page->USB1Canvas())
                                              : static_cast<QWidget*>(host->page->USB2Canvas());
     QCOMPARE(widget->size(), QSize(225, 110));
 
-    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
+    const QString wrong = tested.checkAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -219,13 +219,13 @@ void TestDriverPage::picturesShowTheirPartStretched()
     // Another picture under the other name shows a mix-up of the two.
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 15, 450, 220));
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QWidget* widget = control(*host.page, canvas);
     QCOMPARE(widget->size(), QSize(225, 110));
 
-    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
+    const QString wrong = tested.checkAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

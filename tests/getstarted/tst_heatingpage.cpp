@@ -353,13 +353,13 @@ void TestHeatingPage::iconsShowTheirPartStretched()
     QFETCH(bool, platformIcon);
     QFETCH(QSize, canvasSize);
     QCOMPARE(ContainerControl9::HotIcon80x80, QStringLiteral("hbp_etch_testing_coloring.png"));
-    picturecheck::PictureOverride icon(
-        QStringLiteral("hbp_etch_testing_coloring.png"), picturecheck::quarteredPicture(QRect(0, 0, 80, 80)));
+    const picturecheck::QuarteredPicture icon(
+        QStringLiteral("hbp_etch_testing_coloring.png"), QRect(0, 0, 80, 80));
     QWidget* canvas = platformIcon ? static_cast<QWidget*>(host->page->Canvas1())
                                    : static_cast<QWidget*>(host->page->scaleableCanvas1());
     QCOMPARE(canvas->size(), QSize(40, 40));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = icon.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -318,12 +318,12 @@ void TestLoadFilamentPage::picturesShowTheirPartStretched()
     const QString picture = first ? ContainerControl10::Filament1Image : ContainerControl10::Filament2Image;
     picturecheck::PictureOverride none(
         { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 112)));
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 0, 450, 112));
     QWidget* canvas = first ? static_cast<QWidget*>(host->page->Filament1Canvas())
                             : static_cast<QWidget*>(host->page->Filament2Canvas());
     QCOMPARE(canvas->size(), QSize(225, 56));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = tested.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -203,14 +203,13 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
     QFETCH(QSize, canvasSize);
     QCOMPARE(ContainerControl1::WelcomeImage, QStringLiteral("Welcome-Image.png"));
     QCOMPARE(ContainerControl1::WelcomeImageSource, QRect(0, 0, 600, 552));
-    picturecheck::PictureOverride picture(
-        QStringLiteral("Welcome-Image.png"), picturecheck::quarteredPicture(QRect(0, 0, 600, 552)));
+    const picturecheck::QuarteredPicture picture(QStringLiteral("Welcome-Image.png"), QRect(0, 0, 600, 552));
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     scaleableCanvas* canvas = host.page->WelcomeCanvas();
     QCOMPARE(canvas->size(), QSize(165, 151));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = picture.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

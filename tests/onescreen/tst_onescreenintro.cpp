@@ -2,10 +2,10 @@
 #include "procedures/onescreen/OneScreenIntro.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 
-#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -77,42 +77,19 @@ void TestOneScreenIntro::buildsItsTexts()
 
 void TestOneScreenIntro::pictureFillsItsCanvasWhateverTheWindow()
 {
-    const QPixmap& picture = platform::picture(QStringLiteral("check_layout.png"));
-    QVERIFY(!picture.isNull());
+    QVERIFY(!platform::picture(QStringLiteral("check_layout.png")).isNull());
+    // A test picture of another size than the canvas, all of it the part to
+    // draw.
+    const picturecheck::QuarteredPicture picture(
+        QStringLiteral("check_layout.png"), QRect(0, 0, 400, 300), 0);
     scaleableCanvas* canvas = host->page->Canvas1();
     for (const QSize windowSize : { QSize(720, 540), QSize(1440, 540), QSize(760, 1100) }) {
         host->window->resize(windowSize);
         QTRY_COMPARE(host->window->size(), windowSize);
-        const QSize size = canvas->size();
-        // Compared over a white ground: the picture has transparent edges.
-        QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::white);
-        canvas->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-        QImage wanted(size, QImage::Format_ARGB32_Premultiplied);
-        wanted.fill(Qt::white);
-        {
-            QPainter p(&wanted);
-            p.drawImage(QRect(QPoint(), size),
-                picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        int mismatches = 0;
-        int samples = 0;
-        for (int y = 3; y < size.height() - 3; y += 5) {
-            for (int x = 3; x < size.width() - 3; x += 5) {
-                ++samples;
-                const QColor a = shown.pixelColor(x, y);
-                const QColor b = wanted.pixelColor(x, y);
-                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 90)
-                    ++mismatches;
-            }
-        }
-        // Edges of the drawing may fall a pixel apart after filtering.
-        QVERIFY2(mismatches * 50 < samples,
-            qPrintable(QStringLiteral("%1 of %2 at %3 x %4")
-                           .arg(mismatches)
-                           .arg(samples)
-                           .arg(size.width())
-                           .arg(size.height())));
+        const QString wrong = picture.checkPainted(*canvas);
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 at %2 x %3").arg(wrong).arg(canvas->width()).arg(canvas->height())));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -325,28 +326,6 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures_data()
     QTest::newRow("StartingHeightCanvas1") << "StartingHeightCanvas1" << 10 << "IMG_2115_cropped.JPG";
 }
 
-namespace {
-
-// Whether two pictures of one size agree at every sampled point within a
-// small tolerance (the scaled drawing filters the pixels a little).
-bool looksAlike(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 2; y < a.height() - 2; y += 7) {
-        for (int x = 2; x < a.width() - 2; x += 7) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (qAbs(p.red() - q.red()) > 40 || qAbs(p.green() - q.green()) > 40
-                || qAbs(p.blue() - q.blue()) > 40)
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
 {
     QFETCH(QString, canvas);
@@ -365,7 +344,12 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
     const QPixmap& source = platform::picture(picture);
     QVERIFY(!source.isNull());
     QVERIFY(source.width() >= 450 && source.height() >= 208);
-    const QImage region = source.toImage().copy(0, 0, 450, 208);
+    // The page's other pictures drawn nothing, so that a mix-up shows.
+    picturecheck::PictureOverride none(
+        { QStringLiteral("IMG_2115_cropped.JPG"), QStringLiteral("IMG_2109_cropped.JPG"),
+            QStringLiteral("IMG_2119_cropped_annotated.jpg") },
+        QPixmap());
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 0, 450, 208));
 
     screen->selectPage(page);
     QVERIFY(area->isVisible());
@@ -375,16 +359,9 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
         // The kit keeps the canvas's proportions; the region fills it.
         const QSize size = area->size();
         QVERIFY(qAbs(size.width() * 104 - size.height() * 225) <= 225);
-        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage wanted = region.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(looksAlike(shown, wanted),
-            qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
-        // The whole picture squeezed in would not look the same.
-        const QImage whole = source.toImage()
-                                 .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!looksAlike(shown, whole));
+        const QString wrong = tested.checkPainted(*area);
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(QStringLiteral("%1 at %2 x %3").arg(wrong).arg(size.width()).arg(size.height())));
     }
 }
 

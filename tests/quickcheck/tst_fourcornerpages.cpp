@@ -614,11 +614,10 @@ void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures()
     QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
 
     {
-        picturecheck::PictureOverride quartered(
-            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        const picturecheck::QuarteredPicture quartered(picture, QRect(0, 0, 450, 208));
         // The size is read at every paint.
         for (const QSize size : { designSize, QSize(450, 208), QSize(90, 300) }) {
-            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
+            const QString wrong = quartered.checkAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }

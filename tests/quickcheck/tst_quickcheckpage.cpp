@@ -5,6 +5,7 @@
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -23,27 +24,6 @@ const QString question1
 const QString question2 = QStringLiteral(
     "2)  Does your feeler gauge fit between the nozzle and bed?  Slight resistance is fine.");
 const QString question3 = QStringLiteral("3)  Does your feeler gauge not fit between the nozzle and bed?");
-
-// How far a drawn canvas may differ from the picture scaled to its size, on
-// average per colour channel (smoothing and JPEG noise stay well below it).
-constexpr double pictureTolerance = 6.0;
-
-double meanDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 255;
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 } // namespace
 
@@ -423,35 +403,24 @@ void TestQuickCheckPage::canvasesDrawTheirPictureWholeAndStretched()
     scaleableCanvas* canvases[]
         = { nullptr, page->SL1Picture1(), page->SL1Picture2(), page->SL2Picture(), page->SL3Picture() };
     scaleableCanvas* canvas = canvases[pageIndex];
+    // A test picture, all of it the part to draw, of another size than the
+    // canvas; the other pictures draw nothing, so that a mix-up shows.
+    picturecheck::PictureOverride none(
+        { QStringLiteral("SL1.jpg"), QStringLiteral("SL2.jpg"), QStringLiteral("SL3.jpg") }, QPixmap());
+    const picturecheck::QuarteredPicture tested(fileName, QRect(0, 0, 300, 280), 0);
     page->PagePanel1()->setValue(pageIndex);
     QVERIFY(canvas->isVisible());
-    canvas->resize(size);
 
-    const QImage drawn = canvas->grab().toImage();
-    const QImage expected
-        = platform::picture(fileName).toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(drawn.size(), size);
-    const double difference = meanDifference(drawn, expected);
-    QVERIFY2(difference < pictureTolerance, qPrintable(QString::number(difference)));
-
-    // Any other picture, or this one cropped, would differ much more.
-    const QImage cropped = platform::picture(fileName).toImage().copy(QRect(QPoint(0, 0), size));
-    QVERIFY(meanDifference(drawn, cropped) > 2 * pictureTolerance);
+    const QString wrong = tested.checkAt(*canvas, size);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestQuickCheckPage::missingPictureDrawsNothing()
 {
     SimpleLevelCheck* page = host->page;
     page->PagePanel1()->setValue(3);
-    platform::setPictureOverride(QStringLiteral("SL2.jpg"), QPixmap());
-    QImage painted(page->SL2Picture()->size(), QImage::Format_ARGB32);
-    painted.fill(Qt::transparent);
-    const QImage before = painted;
-
-    page->SL2Picture()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-    platform::setPictureOverride(QStringLiteral("SL2.jpg"), std::nullopt);
-
-    QCOMPARE(painted, before);
+    picturecheck::PictureOverride missing(QStringLiteral("SL2.jpg"), QPixmap());
+    QVERIFY(picturecheck::paintsNothing(*page->SL2Picture()));
 }
 
 void TestQuickCheckPage::noLeavesForTheFullProcedure_data()

@@ -560,10 +560,9 @@ void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
     scaleableCanvas* canvas = setPage()->StartingHeightCanvas();
     {
         // At the design size the part is drawn at half its size.
-        picturecheck::PictureOverride quartered(
-            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        const picturecheck::QuarteredPicture quartered(picture, QRect(0, 0, 450, 208));
         for (const QSize size : { QSize(225, 104), QSize(450, 208), QSize(300, 80) }) {
-            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
+            const QString wrong = quartered.checkAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }

@@ -1,7 +1,7 @@
 #include "link/Globals.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/StatusIcon.h"
+#include "support/StatusIcons.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/widgets/StatusContainer.h"
@@ -85,14 +85,14 @@ void TestStatusContainer::iconAndTextFollowTheConnection()
     // A text written by someone else gives way to the indicator's own when
     // the icon is painted.
     host.page->StatusLabel()->setText(QStringLiteral("Tarvo connected"));
+    // The other icon draws nothing, so that it shows if it is chosen.
+    const StatusIcons icons(picture);
 
-    const QImage painted = paintedIcon(host.page->StatusCanvas());
+    const QImage painted = picturecheck::painted(*host.page->StatusCanvas());
 
     QCOMPARE(host.page->StatusLabel()->text(), text);
-    QCOMPARE(painted, expectedIcon(picture, QSize(20, 20)));
-    const QString other
-        = connected ? QStringLiteral("Status-Icon-Warn.png") : QStringLiteral("Status-Icon-OK.png");
-    QVERIFY(painted != expectedIcon(other, QSize(20, 20)));
+    const QString wrong = icons.check(painted);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestStatusContainer::refreshCorrectsTheTextAtOnce()
@@ -119,8 +119,10 @@ void TestStatusContainer::iconStretchesWithTheWindow()
     QVERIFY(host.open());
     host.window->resize(1440, 1080 + (host.window->height() - host.window->Height()));
     QTRY_COMPARE(host.page->StatusCanvas()->size(), QSize(40, 40));
+    const StatusIcons icons(QStringLiteral("Status-Icon-Warn.png"));
 
-    QCOMPARE(paintedIcon(host.page->StatusCanvas()), expectedIcon("Status-Icon-Warn.png", QSize(40, 40)));
+    const QString wrong = icons.checkPainted(*host.page->StatusCanvas());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestStatusContainer::onlyAPressOnTheIconWhileNotConnectedAsksForTheWindow_data()
