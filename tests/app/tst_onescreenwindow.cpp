@@ -60,7 +60,21 @@ void OneScreenWindowTest::cleanup()
 
 void OneScreenWindowTest::procedureWritesThePageTheWindowBuilt()
 {
-    QCOMPARE(Globals::OSPage(), m_window->OneScreen1());
+    // The window's page in the middle of a tour; the procedure's own reset
+    // brings that page back to its start.
+    OneScreen* page = m_window->OneScreen1();
+    page->selectPage(8);
+    page->PushButton1()->setText(QStringLiteral("Next Corner"));
+    page->PushButton1()->setEnabled(false);
+
+    Globals::OSProcessReset();
+
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
+    QVERIFY(page->PushButton1()->isEnabled());
+    QVERIFY(!page->BedMotionButtons1()->isEnabled());
+    QVERIFY(page->DisplayLabel()->isVisible());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void OneScreenWindowTest::bedMotionClickEnablesTheMainButton()

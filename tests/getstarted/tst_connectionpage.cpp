@@ -462,8 +462,6 @@ void TestConnectionPage::picturesShowTheirPartStretched()
     QFETCH(QString, canvas);
     QFETCH(QString, picture);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl32::USB1Image, QStringLiteral("USB1Image.jpg"));
-    QCOMPARE(ContainerControl32::USB2Image, QStringLiteral("USB2Image.jpg"));
     picturecheck::PictureOverride none(
         { QStringLiteral("USB1Image.jpg"), QStringLiteral("USB2Image.jpg") }, QPixmap());
     const picturecheck::QuarteredPicture tested(picture, QRect(0, 15, 450, 220));

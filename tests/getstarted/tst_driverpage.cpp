@@ -214,8 +214,6 @@ void TestDriverPage::picturesShowTheirPartStretched()
     QFETCH(QString, canvas);
     QFETCH(QString, picture);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl31::PowerImage, QStringLiteral("PowerImage.jpg"));
-    QCOMPARE(ContainerControl31::SDImage, QStringLiteral("SDImage.jpg"));
     // Another picture under the other name shows a mix-up of the two.
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());

@@ -352,7 +352,6 @@ void TestHeatingPage::iconsShowTheirPartStretched()
 {
     QFETCH(bool, platformIcon);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl9::HotIcon80x80, QStringLiteral("hbp_etch_testing_coloring.png"));
     const picturecheck::QuarteredPicture icon(
         QStringLiteral("hbp_etch_testing_coloring.png"), QRect(0, 0, 80, 80));
     QWidget* canvas = platformIcon ? static_cast<QWidget*>(host->page->Canvas1())

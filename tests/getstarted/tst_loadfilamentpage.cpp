@@ -313,11 +313,11 @@ void TestLoadFilamentPage::picturesShowTheirPartStretched()
 {
     QFETCH(bool, first);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl10::Filament1Image, QStringLiteral("Filament1Image.jpg"));
-    QCOMPARE(ContainerControl10::Filament2Image, QStringLiteral("Filament2Image.jpg"));
-    const QString picture = first ? ContainerControl10::Filament1Image : ContainerControl10::Filament2Image;
+    // The files by their names, so that a canvas drawing another file shows.
+    const QString picture
+        = first ? QStringLiteral("Filament1Image.jpg") : QStringLiteral("Filament2Image.jpg");
     picturecheck::PictureOverride none(
-        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
+        { QStringLiteral("Filament1Image.jpg"), QStringLiteral("Filament2Image.jpg") }, QPixmap());
     const picturecheck::QuarteredPicture tested(picture, QRect(0, 0, 450, 112));
     QWidget* canvas = first ? static_cast<QWidget*>(host->page->Filament1Canvas())
                             : static_cast<QWidget*>(host->page->Filament2Canvas());
@@ -330,7 +330,7 @@ void TestLoadFilamentPage::picturesShowTheirPartStretched()
 void TestLoadFilamentPage::missingPicturesDrawNothing()
 {
     picturecheck::PictureOverride none(
-        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
+        { QStringLiteral("Filament1Image.jpg"), QStringLiteral("Filament2Image.jpg") }, QPixmap());
     QVERIFY(picturecheck::paintsNothing(*host->page->Filament1Canvas()));
     QVERIFY(picturecheck::paintsNothing(*host->page->Filament2Canvas()));
 }

@@ -201,8 +201,6 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched_data()
 void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
 {
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl1::WelcomeImage, QStringLiteral("Welcome-Image.png"));
-    QCOMPARE(ContainerControl1::WelcomeImageSource, QRect(0, 0, 600, 552));
     const picturecheck::QuarteredPicture picture(QStringLiteral("Welcome-Image.png"), QRect(0, 0, 600, 552));
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
