@@ -1,6 +1,7 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/Timer.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
 #include "ui/kit/MenuRouter.h"
@@ -156,19 +157,11 @@ void CommWindowTest::designValues()
             "Update Every 5 Seconds", "Update Every 10 Seconds", QStringLiteral("Don\u2019t Update") }));
     QCOMPARE(terminal->UpdateTime()->currentIndex(), 1);
 
-    struct Box {
-        scaleableCheckBox* box;
-        QString caption;
-        QRect geometry;
-        bool ticked;
-    };
-    for (const Box& box : { Box { terminal->MonitorSD(), "SD Print", QRect(284, 21, 80, 20), false },
-             Box { terminal->MonitorPosition(), "Position", QRect(376, 21, 80, 20), true },
-             Box { terminal->MonitorTemp(), "Temperature", QRect(468, 21, 110, 20), true } }) {
-        QCOMPARE(box.box->text(), box.caption);
-        QCOMPARE(box.box->geometry(), box.geometry);
-        QCOMPARE(box.box->isChecked(), box.ticked);
-    }
+    VERIFY_DESIGN({
+        { terminal->MonitorSD(), DesignRow().text("SD Print").at(QRect(284, 21, 80, 20)).checked(false) },
+        { terminal->MonitorPosition(), DesignRow().text("Position").at(QRect(376, 21, 80, 20)).checked() },
+        { terminal->MonitorTemp(), DesignRow().text("Temperature").at(QRect(468, 21, 110, 20)).checked() },
+    });
 
     QCOMPARE(terminal->ClearButton()->text(), QStringLiteral("Clear Log"));
     QCOMPARE(terminal->ClearButton()->geometry(), QRect(590, 20, 100, 20));

@@ -6,6 +6,7 @@
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/ActiveWindow.h"
+#include "support/DesignRow.h"
 #include "support/MainWindowFixture.h"
 #include "support/StatusIcons.h"
 #include "ui/kit/MenuRouter.h"
@@ -201,41 +202,27 @@ void ConnectionWindowTest::designValues()
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
-    struct Row {
-        QWidget* control;
-        QString text;
-        QRect geometry;
-        bool visible;
-        bool enabled;
+    // Its text, place and own visible switch, and whether it can be used.
+    const auto row = [](const QString& text, const QRect& geometry, bool visible, bool enabled) {
+        return DesignRow().text(text).at(geometry).ownVisible(visible).enabled(enabled);
     };
-    const QList<Row> controls {
-        { window.DoneButton(), "Done", QRect(416, 267, 110, 20), false, false },
-        { window.TryAgainButton(), "Refresh List", QRect(20, 280, 110, 20), true, true },
-        { window.WindowsDriverButton(), "Install Driver", QRect(445, 193, 110, 20), false, false },
-        { window.SelectLabel(), "Select Your Tarvo", QRect(20, 20, 110, 20), true, true },
-        { window.ConnectionList(), QString(), QRect(20, 52, 280, 184), true, true },
-        { window.ContainerControlStatus(), QString(), QRect(20, 248, 232, 20), true, true },
-        { window.LinkConnection(), "Help", QRect(252, 248, 48, 20), true, true },
-        { window.ConnectButton(), "Connect", QRect(190, 280, 110, 20), true, true },
-        { window.DisconnectButton(), "Disconnect", QRect(190, 19, 110, 22), false, false },
+    const DesignTable controls {
+        { window.DoneButton(), row("Done", QRect(416, 267, 110, 20), false, false) },
+        { window.TryAgainButton(), row("Refresh List", QRect(20, 280, 110, 20), true, true) },
+        { window.WindowsDriverButton(), row("Install Driver", QRect(445, 193, 110, 20), false, false) },
+        { window.SelectLabel(), row("Select Your Tarvo", QRect(20, 20, 110, 20), true, true) },
+        { window.ConnectionList(), row(QString(), QRect(20, 52, 280, 184), true, true) },
+        { window.ContainerControlStatus(), row(QString(), QRect(20, 248, 232, 20), true, true) },
+        { window.LinkConnection(), row("Help", QRect(252, 248, 48, 20), true, true) },
+        { window.ConnectButton(), row("Connect", QRect(190, 280, 110, 20), true, true) },
+        { window.DisconnectButton(), row("Disconnect", QRect(190, 19, 110, 22), false, false) },
     };
     // Created in this order, which is also the focus order.
     const QList<QWidget*> children = window.content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), controls.size());
-    for (int i = 0; i < controls.size(); ++i) {
-        const Row& row = controls.at(i);
-        QCOMPARE(children.at(i), row.control);
-        QCOMPARE(row.control->geometry(), row.geometry);
-        QCOMPARE(row.control->isEnabled(), row.enabled);
-        if (auto* scaleable = dynamic_cast<kit::ScaleableObject*>(row.control))
-            QCOMPARE(scaleable->isDesignVisible(), row.visible);
-        else
-            QCOMPARE(row.control->isHidden(), !row.visible);
-        if (auto* button = qobject_cast<QAbstractButton*>(row.control))
-            QCOMPARE(button->text(), row.text);
-        if (auto* label = qobject_cast<QLabel*>(row.control))
-            QCOMPARE(label->text(), row.text);
-    }
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(children.at(i), controls.at(i).first);
+    VERIFY_DESIGN(controls);
     QVERIFY(window.SelectLabel()->font().bold());
     QVERIFY(window.LinkConnection()->font().underline());
     QCOMPARE(window.LinkConnection()->textColor(), QColor(0x00, 0x00, 0xCC));

@@ -9,6 +9,7 @@
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "support/RecordingView.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"

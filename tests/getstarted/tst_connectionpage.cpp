@@ -1,9 +1,11 @@
 #include "pages/getstarted/ContainerControl32.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -132,36 +134,30 @@ void TestConnectionPage::connectFirst()
 
 void TestConnectionPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<DesignRow>("design");
     QTest::addColumn<int>("panelPage"); // -1: on the page itself
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("multiLine");
-    QTest::newRow("ConnectionButton")
-        << "ConnectionButton" << QRect(20, 360, 150, 20) << -1 << false << false;
-    QTest::newRow("Label2") << "Label2" << QRect(20, 20, 470, 20) << -1 << true << false;
-    QTest::newRow("USB1Canvas") << "USB1Canvas" << QRect(20, 52, 225, 110) << -1 << false << false;
-    QTest::newRow("USB2Canvas") << "USB2Canvas" << QRect(265, 52, 225, 110) << -1 << false << false;
-    QTest::newRow("Label1") << "Label1" << QRect(20, 174, 470, 59) << -1 << false << true;
-    QTest::newRow("PagePanel1") << "PagePanel1" << QRect(20, 245, 470, 103) << -1 << false << false;
-    QTest::newRow("ConnectLabelLinux")
-        << "ConnectLabelLinux" << QRect(20, 245, 470, 122) << 1 << false << true;
-    QTest::newRow("ConnectLabelWindows")
-        << "ConnectLabelWindows" << QRect(20, 245, 470, 122) << 2 << false << true;
-    QTest::newRow("ConnectLabelMac") << "ConnectLabelMac" << QRect(20, 245, 470, 95) << 3 << false << true;
-    QTest::newRow("ConnectLabelGeneric")
-        << "ConnectLabelGeneric" << QRect(20, 245, 470, 122) << 0 << false << true;
-    QTest::newRow("AutoConnectButton")
-        << "AutoConnectButton" << QRect(340, 359, 150, 22) << -1 << false << false;
+    const DesignRow control = DesignRow().enabled().bold(false).scaleable().ownVisible();
+    const DesignRow text = control.horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    const DesignRow button = control.defaultButton(false).autoDefault(false);
+    // clang-format off
+    QTest::newRow("ConnectionButton") << button.at(QRect(20, 360, 150, 20)).opaque(false) << -1;
+    QTest::newRow("Label2") << text.at(QRect(20, 20, 470, 20)).opaque().multiLine(false) << -1;
+    QTest::newRow("USB1Canvas") << control.at(QRect(20, 52, 225, 110)).opaque(false) << -1;
+    QTest::newRow("USB2Canvas") << control.at(QRect(265, 52, 225, 110)).opaque(false) << -1;
+    QTest::newRow("Label1") << text.at(QRect(20, 174, 470, 59)).opaque(false).multiLine() << -1;
+    QTest::newRow("PagePanel1") << control.at(QRect(20, 245, 470, 103)).opaque(false) << -1;
+    QTest::newRow("ConnectLabelLinux") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 1;
+    QTest::newRow("ConnectLabelWindows") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 2;
+    QTest::newRow("ConnectLabelMac") << text.at(QRect(20, 245, 470, 95)).opaque(false).multiLine() << 3;
+    QTest::newRow("ConnectLabelGeneric") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 0;
+    QTest::newRow("AutoConnectButton") << button.at(QRect(340, 359, 150, 22)).opaque(false) << -1;
+    // clang-format on
 }
 
 void TestConnectionPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(DesignRow, design);
     QFETCH(int, panelPage);
-    QFETCH(bool, opaque);
-    QFETCH(bool, multiLine);
     QCOMPARE(f->shell.calls, QStringList());
     ContainerControl32& page = *host->page;
     const QHash<QString, QWidget*> controls {
@@ -177,32 +173,10 @@ void TestConnectionPage::controlsStandAsDesigned()
         { "ConnectLabelGeneric", page.ConnectLabelGeneric() },
         { "AutoConnectButton", page.AutoConnectButton() },
     };
-    QWidget* widget = controls.value(name);
+    QWidget* widget = controls.value(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isEnabled());
-    QVERIFY(!widget->font().bold());
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QVERIFY(object);
-    QVERIFY(object->isDesignVisible());
-    if (panelPage < 0) {
-        QVERIFY(!object->host());
-    } else {
-        QCOMPARE(object->host(), static_cast<kit::ScaleableObject*>(page.PagePanel1()));
-        QCOMPARE(object->hostPage(), panelPage);
-    }
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), multiLine);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
-    if (auto* button = qobject_cast<ScaleablePushButton*>(widget)) {
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
+    VERIFY_DESIGN(widget, panelPage < 0 ? design.noHost() : design.host(page.PagePanel1(), panelPage));
 }
 
 void TestConnectionPage::textsAreTheDesignTexts()

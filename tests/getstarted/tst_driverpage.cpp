@@ -1,7 +1,9 @@
 #include "pages/getstarted/ContainerControl31.h"
+#include "support/DesignRow.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -57,63 +59,35 @@ QWidget* control(ContainerControl31& page, const QString& name)
 
 void TestDriverPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<DesignRow>("design");
     QTest::addColumn<int>("panelPage"); // -1: on the page itself
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("multiLine");
-    QTest::newRow("Label1") << "Label1" << QRect(20, 183, 470, 36) << -1 << false << true << true;
-    QTest::newRow("PowerCanvas") << "PowerCanvas" << QRect(20, 231, 225, 110) << -1 << false << false
-                                 << false;
-    QTest::newRow("SDCanvas") << "SDCanvas" << QRect(265, 231, 225, 110) << -1 << false << false << false;
-    QTest::newRow("ScaleableLabel1") << "ScaleableLabel1" << QRect(20, 14, 470, 20) << -1 << true << false
-                                     << false;
-    QTest::newRow("PagePanel1") << "PagePanel1" << QRect(20, 46, 470, 125) << -1 << false << false << false;
-    QTest::newRow("DriverLabelMac") << "DriverLabelMac" << QRect(30, 53, 450, 73) << 2 << false << false
-                                    << true;
-    QTest::newRow("DriverLabelWindows")
-        << "DriverLabelWindows" << QRect(30, 53, 450, 73) << 0 << false << false << true;
-    QTest::newRow("WindowsDriverButton")
-        << "WindowsDriverButton" << QRect(200, 131, 110, 20) << 0 << false << false << false;
-    QTest::newRow("DriverLabelLinux")
-        << "DriverLabelLinux" << QRect(30, 53, 450, 98) << 1 << false << false << true;
+    const DesignRow control = DesignRow().enabled().scaleable().ownVisible();
+    const DesignRow text = control.horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    // clang-format off
+    QTest::newRow("Label1") << text.at(QRect(20, 183, 470, 36)).bold(false).opaque().multiLine() << -1;
+    QTest::newRow("PowerCanvas") << control.at(QRect(20, 231, 225, 110)).bold(false).opaque(false) << -1;
+    QTest::newRow("SDCanvas") << control.at(QRect(265, 231, 225, 110)).bold(false).opaque(false) << -1;
+    QTest::newRow("ScaleableLabel1") << text.at(QRect(20, 14, 470, 20)).bold().opaque(false).multiLine(false) << -1;
+    QTest::newRow("PagePanel1") << control.at(QRect(20, 46, 470, 125)).bold(false).opaque(false) << -1;
+    QTest::newRow("DriverLabelMac") << text.at(QRect(30, 53, 450, 73)).bold(false).opaque(false).multiLine() << 2;
+    QTest::newRow("DriverLabelWindows") << text.at(QRect(30, 53, 450, 73)).bold(false).opaque(false).multiLine() << 0;
+    QTest::newRow("WindowsDriverButton") << control.at(QRect(200, 131, 110, 20)).bold(false).opaque(false) << 0;
+    QTest::newRow("DriverLabelLinux") << text.at(QRect(30, 53, 450, 98)).bold(false).opaque(false).multiLine() << 1;
+    // clang-format on
 }
 
 void TestDriverPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(DesignRow, design);
     QFETCH(int, panelPage);
-    QFETCH(bool, bold);
-    QFETCH(bool, opaque);
-    QFETCH(bool, multiLine);
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QCOMPARE(f->shell.calls, QStringList());
     ContainerControl31& page = *host.page;
-    QWidget* widget = control(page, name);
+    QWidget* widget = control(page, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isEnabled());
-    QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QVERIFY(object);
-    QVERIFY(object->isDesignVisible());
-    if (panelPage < 0) {
-        QVERIFY(!object->host());
-    } else {
-        QCOMPARE(object->host(), static_cast<kit::ScaleableObject*>(page.PagePanel1()));
-        QCOMPARE(object->hostPage(), panelPage);
-    }
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), multiLine);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
+    VERIFY_DESIGN(widget, panelPage < 0 ? design.noHost() : design.host(page.PagePanel1(), panelPage));
 }
 
 void TestDriverPage::textsAreTheDesignTexts()

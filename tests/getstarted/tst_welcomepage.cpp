@@ -1,7 +1,9 @@
 #include "pages/getstarted/ContainerControl1.h"
+#include "support/DesignRow.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -65,21 +67,20 @@ void TestWelcomePage::buildingTouchesNothing()
 
 void TestWelcomePage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("bold");
-    QTest::newRow("WelcomeText") << "WelcomeText" << QRect(58, 183, 432, 84) << true;
-    QTest::newRow("WelcomeCanvas") << "WelcomeCanvas" << QRect(172, 20, 165, 151) << false;
-    QTest::newRow("WelcomeText2") << "WelcomeText2" << QRect(58, 279, 432, 77) << false;
-    QTest::newRow("ReadManual") << "ReadManual" << QRect(390, 336, 50, 20) << true;
-    QTest::newRow("WelcomeText3") << "WelcomeText3" << QRect(58, 331, 320, 77) << false;
+    QTest::addColumn<DesignRow>("design");
+    const DesignRow control = DesignRow().visible().enabled().opaque(false);
+    const DesignRow text
+        = control.multiLine().alignment(Qt::AlignLeft | Qt::AlignTop).textColor(QColor(0, 0, 0)).plainText();
+    QTest::newRow("WelcomeText") << text.at(QRect(58, 183, 432, 84)).bold();
+    QTest::newRow("WelcomeCanvas") << control.at(QRect(172, 20, 165, 151)).bold(false);
+    QTest::newRow("WelcomeText2") << text.at(QRect(58, 279, 432, 77)).bold(false);
+    QTest::newRow("ReadManual") << control.at(QRect(390, 336, 50, 20)).bold();
+    QTest::newRow("WelcomeText3") << text.at(QRect(58, 331, 320, 77)).bold(false);
 }
 
 void TestWelcomePage::controlsStandAsDesigned()
 {
-    QFETCH(QString, control);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, bold);
+    QFETCH(DesignRow, design);
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     ContainerControl1& page = *host.page;
@@ -90,20 +91,10 @@ void TestWelcomePage::controlsStandAsDesigned()
         { "ReadManual", page.ReadManual() },
         { "WelcomeText3", page.WelcomeText3() },
     };
-    QWidget* widget = controls.value(control);
+    QWidget* widget = controls.value(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isVisible());
-    QVERIFY(widget->isEnabled());
-    QCOMPARE(widget->font().bold(), bold);
-    QVERIFY(!widget->autoFillBackground());
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
+    VERIFY_DESIGN(widget, design);
 }
 
 void TestWelcomePage::textsAreTheDesignTexts()

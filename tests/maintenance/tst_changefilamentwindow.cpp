@@ -5,8 +5,8 @@
 #include "pages/maintenance/TapingWindow.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/ActiveWindow.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
-#include "support/PageControls.h"
 #include "support/PageFixture.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/Registries.h"
@@ -30,20 +30,6 @@ namespace {
 
 using ControlOf = std::function<QWidget*(ChangeFilamentContainer&)>;
 using CloseIt = std::function<void(ChangeFilamentWindow&)>;
-
-enum Style {
-    Plain = 0,
-    Bold = 1,
-    Multiline = 2,
-};
-
-int styleOf(const QWidget* widget)
-{
-    int style = widget->font().bold() ? Bold : Plain;
-    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap())
-        style |= Multiline;
-    return style;
-}
 
 } // namespace
 
@@ -139,16 +125,16 @@ void TestChangeFilamentWindow::windowDesign()
 void TestChangeFilamentWindow::unloadPageDesign_data()
 {
     QTest::addColumn<ControlOf>("control");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DesignRow>("design");
+    enum Style { Plain = 0, Bold = 1, Multiline = 2 };
     auto row = [](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        DesignRow design = DesignRow::of(className, place, text, visible, enabled)
+                               .bold(style & Bold)
+                               .multiLine(style & Multiline);
+        if (QLatin1String(className) == QLatin1String("ScaleableLabel"))
+            design = design.textColor(QColor(Qt::black));
+        QTest::newRow(name) << control << design;
     };
     using P = ChangeFilamentContainer&;
     const QString t1 = QStringLiteral("To unload the current filament and load new filament:");
@@ -182,22 +168,9 @@ void TestChangeFilamentWindow::unloadPageDesign_data()
 void TestChangeFilamentWindow::unloadPageDesign()
 {
     QFETCH(ControlOf, control);
-    QFETCH(QString, className);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(int, style);
+    QFETCH(DesignRow, design);
     ChangeFilamentContainer& page = *ChangeFilamentWindow::instance().ChangeFilamentUI();
-    QWidget* widget = control(page);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->geometry(), place);
-    QCOMPARE(controlText(widget), text);
-    QCOMPARE(ownVisible(widget), visible);
-    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
-    QCOMPARE(styleOf(widget), style);
-    if (const auto* label = qobject_cast<const ScaleableLabel*>(widget))
-        QCOMPARE(label->textColor(), QColor(Qt::black));
+    VERIFY_DESIGN(control(page), design);
 }
 
 void TestChangeFilamentWindow::opensOnTheUnloadPageAndSendsNothing()

@@ -1,8 +1,10 @@
 #include "platform/Pictures.h"
 #include "procedures/onescreen/OneScreenIntro.h"
+#include "support/DesignRow.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 
@@ -44,32 +46,24 @@ void TestOneScreenIntro::buildsItsTexts()
     OneScreenIntro* page = host->page;
     QCOMPARE(page->size(), QSize(510, 400));
     QCOMPARE(page->focusPolicy(), Qt::NoFocus);
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        const char* text;
-        bool bold;
-        bool multiLine;
-    } labels[] = {
-        { page->Label1(), { 20, 20, 477, 20 },
-            "Now it's time to check your hardware.  This involves two steps:", true, true },
-        { page->Label2(), { 20, 52, 149, 20 }, "Check Starting Height", true, false },
-        { page->Label3(), { 20, 84, 165, 48 }, "This process will ensure that your prints adhere to the bed.",
-            false, true },
-        { page->Label4(), { 20, 144, 165, 20 }, "Check Bed Level", true, false },
-        { page->Label5(), { 20, 176, 165, 57 },
-            "In this process we'll check that your bed is aligned with the nozzle (\"level\").", false,
-            true },
-    };
-    for (const auto& l : labels) {
-        QCOMPARE(l.label->geometry(), l.geometry);
-        QCOMPARE(l.label->text(), QString::fromLatin1(l.text));
-        QCOMPARE(l.label->font().bold(), l.bold);
-        QCOMPARE(l.label->wordWrap(), l.multiLine);
-        QVERIFY(l.label->alignment() & Qt::AlignLeft);
-        QVERIFY(!(l.label->textInteractionFlags() & Qt::TextSelectableByMouse));
-        QVERIFY(l.label->isVisible());
-    }
+    const DesignRow label = DesignRow().horizontalAlignment(Qt::AlignLeft).selectable(false).visible();
+    const DesignRow heading = label.bold().multiLine(false);
+    const DesignRow text = label.bold(false).multiLine();
+    VERIFY_DESIGN({
+        { page->Label1(),
+            label.at({ 20, 20, 477, 20 })
+                .text("Now it's time to check your hardware.  This involves two steps:")
+                .bold()
+                .multiLine() },
+        { page->Label2(), heading.at({ 20, 52, 149, 20 }).text("Check Starting Height") },
+        { page->Label3(),
+            text.at({ 20, 84, 165, 48 })
+                .text("This process will ensure that your prints adhere to the bed.") },
+        { page->Label4(), heading.at({ 20, 144, 165, 20 }).text("Check Bed Level") },
+        { page->Label5(),
+            text.at({ 20, 176, 165, 57 })
+                .text("In this process we'll check that your bed is aligned with the nozzle (\"level\").") },
+    });
     QCOMPARE(page->Canvas1()->geometry(), QRect(197, 52, 300, 339));
     QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
     QVERIFY(page->Canvas1()->isVisible());

@@ -3,10 +3,12 @@
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -69,39 +71,31 @@ void TestOneScreenPage::buildsItsDesign()
     QCOMPARE(page->scaleablePagePanel1()->pageCount(), 14);
     QCOMPARE(page->scaleablePagePanel1()->value(), 0);
 
+    // One label a page of the panel.
     const int widths[14] = { 470, 233, 239, 470, 470, 470, 239, 239, 239, 470, 239, 470, 470, 470 };
-    for (int p = 0; p < 14; ++p) {
-        ScaleableLabel* label = page->pageLabel(p);
-        QCOMPARE(label->geometry(), QRect(20, 20, widths[p], 121));
-        QCOMPARE(label->host(), page->scaleablePagePanel1());
-        QCOMPARE(label->hostPage(), p);
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!label->font().bold());
-        QVERIFY(!(label->textInteractionFlags() & Qt::TextSelectableByMouse));
-    }
+    const DesignRow pageLabel
+        = DesignRow().multiLine().alignment(Qt::AlignLeft | Qt::AlignTop).bold(false).selectable(false);
+    DesignTable pageLabels;
+    for (int p = 0; p < 14; ++p)
+        pageLabels.append({ page->pageLabel(p),
+            pageLabel.at(QRect(20, 20, widths[p], 121)).host(page->scaleablePagePanel1(), p) });
+    VERIFY_DESIGN(pageLabels);
     // The labels' names skip 2.
     QCOMPARE(page->DisplayLabel(), page->pageLabel(0));
     QCOMPARE(page->DisplayLabel1(), page->pageLabel(1));
     QCOMPARE(page->DisplayLabel3(), page->pageLabel(2));
     QCOMPARE(page->DisplayLabel14(), page->pageLabel(13));
 
-    const struct {
-        scaleableCanvas* canvas;
-        int page;
-    } canvases[] = {
-        { page->LevelingScrewsCanvas(), 8 },
-        { page->BedLeveling1Canvas(), 2 },
-        { page->StartingHeightCanvas(), 1 },
-        { page->StartingHeightCanvas1(), 10 },
-        { page->BedLeveling1Canvas1(), 7 },
-        { page->BedLeveling1Canvas2(), 6 },
-    };
-    for (const auto& c : canvases) {
-        QCOMPARE(c.canvas->geometry(), QRect(265, 20, 225, 104));
-        QCOMPARE(c.canvas->host(), page->scaleablePagePanel1());
-        QCOMPARE(c.canvas->hostPage(), c.page);
-    }
+    const DesignRow canvas = DesignRow().at(QRect(265, 20, 225, 104));
+    const scaleablePagePanel* panel = page->scaleablePagePanel1();
+    VERIFY_DESIGN({
+        { page->LevelingScrewsCanvas(), canvas.host(panel, 8) },
+        { page->BedLeveling1Canvas(), canvas.host(panel, 2) },
+        { page->StartingHeightCanvas(), canvas.host(panel, 1) },
+        { page->StartingHeightCanvas1(), canvas.host(panel, 10) },
+        { page->BedLeveling1Canvas1(), canvas.host(panel, 7) },
+        { page->BedLeveling1Canvas2(), canvas.host(panel, 6) },
+    });
 
     QCOMPARE(page->Reset()->geometry(), QRect(12, 368, 80, 22));
     QCOMPARE(page->Reset()->text(), QStringLiteral("Reset"));

@@ -7,6 +7,7 @@
 #include "pages/print/PrintState.h"
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageControls.h"
 #include "support/PageFixture.h"
@@ -313,54 +314,32 @@ enum DesignStyle {
     Checked = 32,
 };
 
-// A control of the Print tab as designed: its class, its place in the
-// coordinates of `space`, its text, its own visible and enabled switches and
-// its style.
+// A control of the Print tab and the space its place is measured in.
 inline void addDesignColumns()
 {
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<ControlOf>("space");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DesignRow>("design");
 }
 
-inline int designStyle(const QWidget* widget)
+// As designed: its class, its place, its text, its own visible and enabled
+// switches and its style, every bit of it.
+inline DesignRow designRow(
+    const char* className, const QRect& place, const QString& text, bool visible, bool enabled, int style)
 {
-    int style = widget->font().bold() ? Bold : Plain;
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->alignment() & Qt::AlignHCenter)
-            style |= Centred;
-        if (label->alignment() & Qt::AlignRight)
-            style |= RightAligned;
-        if (label->wordWrap())
-            style |= Multiline;
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(widget); button && button->isDefault())
-        style |= DefaultButton;
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isChecked())
-        style |= Checked;
-    return style;
+    return DesignRow::of(className, place, text, visible, enabled)
+        .bold(style & Bold)
+        .centred(style & Centred)
+        .rightAligned(style & RightAligned)
+        .multiLine(style & Multiline)
+        .defaultButton(style & DefaultButton)
+        .checked(style & Checked);
 }
 
 inline void checkDesign(PrintTab& tab)
 {
     QFETCH(ControlOf, control);
     QFETCH(ControlOf, space);
-    QFETCH(QString, className);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(int, style);
-    QWidget* widget = control(tab);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(QRect(widget->mapTo(space(tab), QPoint()), widget->size()), place);
-    QCOMPARE(controlText(widget), text);
-    QCOMPARE(ownVisible(widget), visible);
-    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
-    QCOMPARE(designStyle(widget), style);
+    QFETCH(DesignRow, design);
+    VERIFY_DESIGN(control(tab), design, space(tab));
 }

@@ -95,8 +95,7 @@ void TestFileChooser::designValues_data()
     const ControlOf full = [](PrintTab& t) -> QWidget* { return t.chooser->PrintUIFull(); };
     auto row = [](const char* name, ControlOf control, ControlOf space, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << space << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        QTest::newRow(name) << control << space << designRow(className, place, text, visible, enabled, style);
     };
     using T = PrintTab&;
     // clang-format off

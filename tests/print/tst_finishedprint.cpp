@@ -1,6 +1,7 @@
 #include "PrintTab.h"
 #include "platform/Pictures.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/scaleableCanvas.h"
 
 #include <QTest>
@@ -74,8 +75,7 @@ void TestFinishedPrint::designValues_data()
     const ControlOf page = [](PrintTab& t) -> QWidget* { return t.finished; };
     auto row = [&](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, int style) {
-        QTest::newRow(name) << control << page << QString::fromLatin1(className) << place << text << true
-                            << true << style;
+        QTest::newRow(name) << control << page << designRow(className, place, text, true, true, style);
     };
     using T = PrintTab&;
     // clang-format off

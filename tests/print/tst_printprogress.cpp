@@ -79,8 +79,7 @@ void TestPrintProgress::designValues_data()
     const ControlOf page = [](PrintTab& t) -> QWidget* { return t.progress; };
     auto row = [&](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << page << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        QTest::newRow(name) << control << page << designRow(className, place, text, visible, enabled, style);
     };
     using T = PrintTab&;
     const QString hint = QStringLiteral("To choose a different file to print, or to enable manual controls, "

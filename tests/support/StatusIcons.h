@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 
 #include <QImage>
 #include <QPixmap>
