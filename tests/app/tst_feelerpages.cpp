@@ -186,8 +186,8 @@ void FeelerPagesTest::setStartingHeightHandsOverToTheStepDriver()
     QTest::mouseClick(page->PositionButton(), Qt::LeftButton);
     QVERIFY(!m_window->NextButton()->isEnabled());
     // The printer reports where the user brought the bed.
-    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), 45));
-    QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), Globals::ReplyTimeoutSeconds));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), Globals::ReplyTimeoutSeconds));
     QTRY_COMPARE(Globals::ZPosition(), 0.25);
     m_fixture->sim.clearReceived();
     Globals::gStep = 3;

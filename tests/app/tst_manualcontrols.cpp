@@ -376,7 +376,7 @@ void ManualControlsTest::refusedMovesWhilePrinting()
     // The refusal comes first; the position query only after it.
     QCOMPARE(sentAtMessage.filter(QStringLiteral("Sent: M114")), QStringList());
     // A marker behind the handler's lines: everything before it is theirs.
-    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds));
     QTRY_VERIFY(m_fixture->sim.received().endsWith("M105\n"));
     QCOMPARE(m_fixture->sim.received(), sent + "M105\n");
 }
@@ -507,7 +507,7 @@ void ManualControlsTest::gCodeOpensOneTerminalWithoutWaiting()
     // A second click brings the same window forward.
     QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
     QCOMPARE(CommWindow::ifOpen(), terminal);
-    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds));
     QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
 
     QPointer<CommWindow> closing = terminal;

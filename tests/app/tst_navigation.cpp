@@ -98,7 +98,7 @@ void NavigationTest::cleanup()
 bool NavigationTest::sendMarker()
 {
     const QByteArray before = m_fixture->sim.received();
-    if (!Globals::serialWrite(QStringLiteral("M105\n"), 45))
+    if (!Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds))
         return false;
     return QTest::qWaitFor([&] { return m_fixture->sim.received() == before + "M105\n"; }, 2000);
 }

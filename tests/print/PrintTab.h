@@ -182,7 +182,7 @@ public:
     // Lists the card as the Print tab does when it is chosen.
     bool listFiles()
     {
-        if (!Globals::serialWrite(QStringLiteral("M20"), 45))
+        if (!Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds))
             return false;
         const bool listed
             = QTest::qWaitFor([] { return !Globals::ReceivingFiles && Globals::SDFilesPresent; }, 5000)

@@ -103,8 +103,8 @@ void TestColdPause::printAtAKnownPlace()
     f->sim.setSdFiles({ { QStringLiteral("A.GCO"), 2000000 } });
     QVERIFY(f->prepareFirstFile());
 
-    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F3000 X100.5 Y80 Z3.25"), 45));
-    QVERIFY(Globals::serialWrite(QStringLiteral("G92 E12.34"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F3000 X100.5 Y80 Z3.25"), Globals::ReplyTimeoutSeconds));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G92 E12.34"), Globals::ReplyTimeoutSeconds));
     f->sim.setTemperatures(215, 220, 70, 70);
     // The second report opens the temperature gate for "Print Now".
     QVERIFY(f->pollUntil("M105"));

@@ -169,7 +169,7 @@ void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
 {
     f->sim.setSdFiles({});
     QVERIFY(f->openAndConnect());
-    QVERIFY(Globals::serialWrite(QStringLiteral("M20"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds));
     QTRY_VERIFY(f->tabView.calls.contains(QStringLiteral("files add ") + insertCard));
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->rows(), (QStringList { noFiles, insertCard }));

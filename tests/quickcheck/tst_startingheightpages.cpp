@@ -118,8 +118,9 @@ bool TestStartingHeightPages::reportZ(const QString& z, double expected)
 {
     const auto reports = [] { return receivedLog().filter(QStringLiteral("Count")).size(); };
     const qsizetype before = reports();
-    if (!Globals::serialWrite(QStringLiteral("G1 F2000 Z") + z + QStringLiteral("\n"), 45)
-        || !Globals::serialWrite(QStringLiteral("M114\n"), 45))
+    if (!Globals::serialWrite(
+            QStringLiteral("G1 F2000 Z") + z + QStringLiteral("\n"), Globals::ReplyTimeoutSeconds)
+        || !Globals::serialWrite(QStringLiteral("M114\n"), Globals::ReplyTimeoutSeconds))
         return false;
     if (!QTest::qWaitFor([&] { return reports() > before; }, 5000))
         return false;
