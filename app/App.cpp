@@ -6,7 +6,7 @@
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/scaleableWindow.h"
-#include "ui/widgets/TemperatureWidget.h"
+#include "ui/widgets/temperatureDisplay.h"
 
 #include <QStringList>
 
@@ -60,7 +60,7 @@ void App::updateAllTempsGlobal()
 {
     const Entries& widgets = temperatureDisplays();
     for (int index = 0; index <= int(widgets.size()) - 1; ++index) {
-        if (auto* widget = dynamic_cast<TemperatureWidget*>(widgets.at(index)))
+        if (auto* widget = dynamic_cast<temperatureDisplay*>(widgets.at(index)))
             widget->updateAllTemps();
     }
 }

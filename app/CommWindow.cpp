@@ -1,5 +1,6 @@
 #include "app/CommWindow.h"
 
+#include "app/WindowPlacement.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/MessageBox.h"
@@ -8,7 +9,6 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePopupMenu.h"
 #include "ui/kit/scaleableTextArea.h"
-#include "app/WindowPlacement.h"
 #include "ui/widgets/Fonts.h"
 
 #include <QCloseEvent>
@@ -286,7 +286,7 @@ void CommWindow::sendLines(const QString& ending)
         } else {
             // The typed text goes out as it is: talking raw G-code is what
             // the terminal is for.
-            Globals::serialWrite(line + ending, 45);
+            Globals::serialWrite(line + ending, Globals::ReplyTimeoutSeconds);
             // The line is echoed also when the write path refused it.
             if (self)
                 appendToLog(line + ending);

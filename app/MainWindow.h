@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/MainWindowLinkView.h"
+#include "app/MainWindowShell.h"
 #include "link/LogExport.h"
 #include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
-#include "app/MainWindowLinkView.h"
-#include "app/MainWindowShell.h"
 
 #include <QList>
 #include <QString>
@@ -70,6 +70,104 @@ public:
     QObject* control(const QString& name) const;
 
     // --- Members ---
+    // The map of the window: every member, in the order of the control list.
+    // Where: "window" on the window itself, outside the tabs; "GS" on the Get Started tab, "GS n" on page n
+    // of its step page panel PagePanel1 (StepPage in app/StepPages.h names the pages); "Print" on the Print
+    // tab; "Adv" on the Advanced tab, in its group "Pos" (MotionGroup), "Temp" (TempGroup), "Fil"
+    // (ExtrudeGroup) or "Util" (GroupBox1); "-" not a widget. Step: the Get Started step (Globals::gStep)
+    // that shows it, "all" every step, "Q" with the quick check (Globals::UseQuicker), "F" with the
+    // one-screen procedure in its place, 8 the hand-over to the Print tab that Next on step 7 makes; "-"
+    // none. A hidden member is built, but not shown.
+    //
+    // member                      class                      where    step  what it is
+    // MainTabs                    scaleableTabPanel          window   -     the three tabs
+    // PrintUI1                    PrintContainer1            Print    8     the SD file chooser
+    // Step1                       ScaleableLabel             GS       all   no text; marked on step 1
+    // Step2                       ScaleableLabel             GS       all   "1. Connect"; marked on 2 and 3
+    // Step4                       ScaleableLabel             GS       all   "2. Check Platform"; on 4 and 5
+    // Step6                       ScaleableLabel             GS       all   "3. Load Filament"; on 6 and 7
+    // NextButton                  ScaleablePushButton        GS       all   "Next >"
+    // BackButton                  ScaleablePushButton        GS       2-7   "< Back"
+    // GetStartedSeparator         scaleableSeparator         GS       all   the line beside the step pages
+    // Step99                      ScaleableLabel             GS       all   "4. Print"; opens the Print tab
+    // ExtrudeGroup                scaleableGroupBox          Adv      -     "Filament Control"
+    // RetractButton               ScaleablePushButton        Adv Fil  -     "Retract"
+    // ExtrudeButton               ScaleablePushButton        Adv Fil  -     "Extrude"
+    // ExtruderManualDistance      scaleableTextField         Adv Fil  -     the distance to feed, mm ("25")
+    // ExtruderManualSpeed         scaleableTextField         Adv Fil  -     the feed rate, mm/min. ("300")
+    // Label1                      ScaleableLabel             Adv Fil  -     "mm"
+    // Label2                      ScaleableLabel             Adv Fil  -     "mm/min."
+    // TempGroup                   scaleableGroupBox          Adv      -     "Temperature Control"
+    // Label3                      ScaleableLabel             Adv Temp -     "Platform Fan"
+    // FanControl                  scaleableSegmentedControl  Adv Temp -     the fan, "On" and "Off"
+    // T1SetPoint                  scaleableComboBox          Adv Temp -     second extruder's box; hidden
+    // T1Current                   ScaleableLabel             Adv Temp -     "(No 2nd extruder)"; hidden
+    // T1Label                     ScaleableLabel             Adv Temp -     its "°C Target"; hidden
+    // BedTemperatureControl1      BedTemperatureControl      Adv Temp -     the bed's set-point panel
+    // ExtruderTemperatureControl1 ExtruderTemperatureControl Adv Temp -     the extruder's set-point panel
+    // GroupBox1                   scaleableGroupBox          Adv      -     "Utilities"
+    // CommButton                  ScaleablePushButton        Adv Util -     "G-Code...": the terminal
+    // StartHeightButton           ScaleablePushButton        Adv Util -     "Starting Height..."
+    // LevelButton                 ScaleablePushButton        Adv Util -     "Level Platform..."
+    // StopButton                  ScaleablePushButton        Adv Util -     "Stop Motors"
+    // MotionGroup                 scaleableGroupBox          Adv      -     "Position Control"
+    // CanvasZ                     scaleableCanvas            Adv Pos  -     the picture of the Z axis
+    // CanvasY                     scaleableCanvas            Adv Pos  -     the picture of the Y axis
+    // CanvasX                     scaleableCanvas            Adv Pos  -     the picture of the X axis
+    // ZPosition                   ScaleableLabel             Adv Pos  -     the reported Z position
+    // YPosition                   ScaleableLabel             Adv Pos  -     the reported Y position
+    // XPosition                   ScaleableLabel             Adv Pos  -     the reported X position
+    // IncrementControl            scaleableSegmentedControl  Adv Pos  -     the jog step, 0.1 to 20 mm
+    // Label6                      ScaleableLabel             Adv Pos  -     "Move"
+    // MoveLeft                    scaleableBevelButton       Adv Pos  -     jogs -X
+    // MoveRight                   scaleableBevelButton       Adv Pos  -     jogs +X
+    // MoveDown                    scaleableBevelButton       Adv Pos  -     jogs +Z (the bed down)
+    // MoveUp                      scaleableBevelButton       Adv Pos  -     jogs -Z (the bed up)
+    // MoveForward                 scaleableBevelButton       Adv Pos  -     jogs +Y
+    // MoveBack                    scaleableBevelButton       Adv Pos  -     jogs -Y
+    // HomeAll                     ScaleablePushButton        Adv Pos  -     "All": homes every axis
+    // HomeZ                       ScaleablePushButton        Adv Pos  -     "Z": homes Z
+    // HomeY                       ScaleablePushButton        Adv Pos  -     "Y": homes Y
+    // HomeX                       ScaleablePushButton        Adv Pos  -     "X": homes X
+    // Label7                      ScaleableLabel             Adv Pos  -     "Home"
+    // PagePanel1                  scaleablePagePanel         GS       all   the step pages
+    // UIStep1                     ContainerControl1          GS 0     1     the welcome page
+    // UIStep3                     ContainerControl32         GS 4     3     the USB connection page
+    // UIStep10                    ContainerControl10         GS 8     7     the load-filament page
+    // UIStep9                     ContainerControl9          GS 7     6     the heating page
+    // UIStep7                     ContainerControl7Feeler    GS 22    -     the set-starting-height page
+    // UIStep8                     ContainerControl8Feeler    GS 23    -     the check-starting-height page
+    // UIStep6                     FourCorner3Feeler          GS 21    -     feeler-gauge levelling, third
+    // FourCorner3FeelerVask1      FourCorner3FeelerVask      GS 21    -     its taper-gauge twin; hidden
+    // UIStep5                     FourCorner2Feeler          GS 20    -     feeler-gauge levelling, second
+    // FourCorner2FeelerVask1      FourCorner2FeelerVask      GS 20    -     its taper-gauge twin; hidden
+    // UIStep4                     FourCorner1Feeler          GS 19    -     feeler-gauge levelling, first
+    // FourCorner1FeelerVask1      FourCorner1FeelerVask      GS 19    -     its taper-gauge twin; hidden
+    // UIStep2                     ContainerControl31         GS 3     2     the driver and power page
+    // OneScreen1                  OneScreen                  GS 6     5 F   the one-screen levelling page
+    // OneScreenIntro1             OneScreenIntro             GS 5     4 F   the page before it
+    // SimpleLevelCheck1           SimpleLevelCheck           GS 9     4-5 Q the quick level check page
+    // PrintUI2                    PrintContainer2            Print    -     the print progress page
+    // PrintContainer1             PrintContainer3            Print    -     the finished-print page
+    // ContainerControlStatus1     StatusContainer            window   -     the connection status
+    // LinkSupport                 ScaleableLabel             window   -     "Support Site"
+    // Serial1                     SerialPort                 -        -     the printer link's serial port
+    // MonitorTimer                platform::Timer            -        -     the link's status polling
+    // Quon                        ScaleablePushButton        window   -     "Export Log"; hidden
+    // TimeoutTimer                platform::Timer            -        -     the link's reply time-out
+    // PushButton1                 QPushButton                window   -     "Taper Gauge"; hidden
+    // LinkVideos                  ScaleableLabel             window   -     "Support Videos"
+    // T0Label                     ScaleableLabel             window   -     "°C Target"; hidden
+    // T0SetPoint                  scaleableComboBox          window   -     extruder target box; hidden
+    // T0Current                   ScaleableLabel             window   -     "Extruder now _ °C"; hidden
+    // BedLabel                    ScaleableLabel             window   -     "°C Target"; hidden
+    // BedSetPoint                 scaleableComboBox          window   -     platform target box; hidden
+    // BedCurrent                  ScaleableLabel             window   -     "Platform now _°C"; hidden
+    // AutoConnectionTimer         platform::Timer            -        -     the link's automatic port scan
+    // logLabel                    ScaleableLabel             window   -     the last logged line (level 5)
+    // logThread                   QThread                    -        -     joins the log for its export
+    // Timer2                      platform::Timer            -        -     the log export's save timer
+
     scaleableTabPanel* MainTabs() const { return m_MainTabs; }
     ::PrintContainer1* PrintUI1() const { return m_PrintUI1; }
     ScaleableLabel* Step1() const { return m_Step1; }
@@ -205,12 +303,9 @@ public:
     void CanvasX_Paint(QPainter& g);
     void CanvasY_Paint(QPainter& g);
     void CanvasZ_Paint(QPainter& g);
-    // The printer link's handlers; the link itself connects the port's and
-    // the timers' events to them.
-    void Serial1_DataAvailable();
-    void MonitorTimer_Action();
-    void TimeoutTimer_Action();
-    void AutoConnectionTimer_Action();
+    // The hidden "Export Log" button. (The port's and the link timers'
+    // events go straight to the printer link's own handlers in Globals,
+    // which the link connects itself.)
     void Quon_Action();
 
     // --- Menu items (from the one menu bar) ---

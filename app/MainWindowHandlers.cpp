@@ -1,4 +1,7 @@
 // The main window's member event handlers and window events.
+#include "app/App.h"
+#include "app/ConnectionWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "pages/print/PrintContainer1.h"
@@ -13,9 +16,6 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/App.h"
-#include "app/ConnectionWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/shell/WebAddresses.h"
 
@@ -54,7 +54,7 @@ void MainWindow::MainTabs_Change()
     if (tab == 1) {
         // The printer answers with its SD card's listing, which fills the
         // file list.
-        Globals::serialWrite(QStringLiteral("M20\n"), 45);
+        Globals::serialWrite(QStringLiteral("M20\n"), Globals::ReplyTimeoutSeconds);
         m_PrintUI1->SDFileList()->setFocus();
     }
 }
@@ -140,26 +140,6 @@ void MainWindow::PushButton1_Action()
 }
 
 // --- Member event handlers ---------------------------------------------------
-
-void MainWindow::Serial1_DataAvailable()
-{
-    Globals::Serial1_DataAvailable();
-}
-
-void MainWindow::MonitorTimer_Action()
-{
-    Globals::MonitorTimer_Action();
-}
-
-void MainWindow::TimeoutTimer_Action()
-{
-    Globals::TimeoutTimer_Action();
-}
-
-void MainWindow::AutoConnectionTimer_Action()
-{
-    Globals::AutoConnectionTimer_Action();
-}
 
 void MainWindow::Quon_Action()
 {

@@ -1,6 +1,9 @@
 // The main window's designed properties and its members, built in the order
 // of the window's control list. Each member gets all its design values before
 // any of its events is bound, so building the window runs no handler.
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
+#include "app/StepPages.h"
 #include "link/LogExport.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
@@ -11,7 +14,6 @@
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
 #include "pages/print/PrintContainer3.h"
-#include "platform/Pictures.h"
 #include "platform/Timer.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "procedures/onescreen/OneScreenIntro.h"
@@ -36,8 +38,6 @@
 #include "ui/kit/scaleableSeparator.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableTextField.h"
-#include "app/MainMenuBar.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/ControlDesign.h"
@@ -56,61 +56,6 @@ namespace {
 
 const QColor linkBlue(0, 0, 204);
 const QColor positionOrange(255, 98, 0);
-
-ScaleableLabel* designLabel(
-    ScaleableLabel* label, int left, int top, int width, int height, const QString& text)
-{
-    label->setGeometry(left, top, width, height);
-    label->setText(text);
-    return label;
-}
-
-ScaleablePushButton* designButton(
-    ScaleablePushButton* button, int left, int top, int width, int height, const QString& caption)
-{
-    button->setGeometry(left, top, width, height);
-    button->setText(caption);
-    return button;
-}
-
-void designGroup(scaleableGroupBox* group, int left, int top, int width, int height, const QString& caption)
-{
-    group->setGeometry(left, top, width, height);
-    group->setTitle(caption);
-}
-
-// A position read-out lying on its axis picture.
-void designPosition(ScaleableLabel* label, int left, int top, const QString& text)
-{
-    designLabel(label, left, top, 54, 24, text);
-    setBold(label);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextColor(positionOrange);
-}
-
-void designLink(ScaleableLabel* label, int left, int top, const QString& text)
-{
-    designLabel(label, left, top, 100, 20, text);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextColor(linkBlue);
-    setUnderline(label);
-}
-
-// An icon-only jog arrow: its picture first, then its place.
-void designArrow(scaleableBevelButton* button, const char* picture, int left, int top)
-{
-    button->setIcon(platform::picture(QLatin1String(picture)));
-    button->setGeometry(left, top, 24, 24);
-}
-
-// At most three digits; the extrude and retract buttons read the number.
-void designNumberField(scaleableTextField* field, int top, const QString& text)
-{
-    field->setGeometry(386, top, 40, 22);
-    field->setMaxLength(3);
-    field->setValidator(threeDigitsOnly(field));
-    field->setText(text);
-}
 
 // The group box whose page holds the widget, among the given ones; -1 for
 // none. Group boxes host their controls without being their parents.
@@ -213,7 +158,7 @@ void MainWindow::_CreateControls0()
     // marks the last one in the control list that is not above the step.
     const auto stepLabel = [&](ScaleableLabel*& field, const char* name, int top, const QString& text) {
         addMember(field, QLatin1String(name), new ScaleableLabel(c));
-        designLabel(field, 40, top, 150, 20, text);
+        placeLabel(field, QRect(40, top, 150, 20), text);
         field->setTextColor(Globals::gDisabledColor);
         field->setHost(m_MainTabs, 0);
     };
@@ -223,13 +168,13 @@ void MainWindow::_CreateControls0()
     stepLabel(m_Step6, "Step6", 98, QStringLiteral("3. Load Filament"));
 
     addMember(m_NextButton, QStringLiteral("NextButton"), new ScaleablePushButton(c));
-    designButton(m_NextButton, 580, 448, 100, 20, QStringLiteral("Next >"));
+    designButton(m_NextButton, QRect(580, 448, 100, 20), QStringLiteral("Next >"));
     m_NextButton->setDefault(true);
     m_NextButton->setEnabled(false);
     m_NextButton->setHost(m_MainTabs, 0);
 
     addMember(m_BackButton, QStringLiteral("BackButton"), new ScaleablePushButton(c));
-    designButton(m_BackButton, 468, 448, 100, 20, QStringLiteral("< Back"));
+    designButton(m_BackButton, QRect(468, 448, 100, 20), QStringLiteral("< Back"));
     m_BackButton->setVisible(false);
     m_BackButton->setHost(m_MainTabs, 0);
 
@@ -241,41 +186,45 @@ void MainWindow::_CreateControls0()
     stepLabel(m_Step99, "Step99", 118, QStringLiteral("4. Print"));
 
     addMember(m_ExtrudeGroup, QStringLiteral("ExtrudeGroup"), new scaleableGroupBox(c));
-    designGroup(m_ExtrudeGroup, 366, 292, 140, 176, QStringLiteral("Filament Control"));
+    designGroup(m_ExtrudeGroup, QRect(366, 292, 140, 176), QStringLiteral("Filament Control"));
     m_ExtrudeGroup->setHost(m_MainTabs, 2);
 
     addMember(m_RetractButton, QStringLiteral("RetractButton"), new ScaleablePushButton(c));
-    designButton(m_RetractButton, 386, 328, 100, 20, QStringLiteral("Retract"));
+    designButton(m_RetractButton, QRect(386, 328, 100, 20), QStringLiteral("Retract"));
     m_RetractButton->setHost(m_ExtrudeGroup);
     connect(m_RetractButton, &ScaleablePushButton::Action, this, &MainWindow::RetractButton_Action);
 
     addMember(m_ExtrudeButton, QStringLiteral("ExtrudeButton"), new ScaleablePushButton(c));
-    designButton(m_ExtrudeButton, 386, 359, 100, 20, QStringLiteral("Extrude"));
+    designButton(m_ExtrudeButton, QRect(386, 359, 100, 20), QStringLiteral("Extrude"));
     m_ExtrudeButton->setHost(m_ExtrudeGroup);
     connect(m_ExtrudeButton, &ScaleablePushButton::Action, this, &MainWindow::ExtrudeButton_Action);
 
-    addMember(m_ExtruderManualDistance, QStringLiteral("ExtruderManualDistance"), new scaleableTextField(c));
-    designNumberField(m_ExtruderManualDistance, 392, QStringLiteral("25"));
-    m_ExtruderManualDistance->setHost(m_ExtrudeGroup);
-
-    addMember(m_ExtruderManualSpeed, QStringLiteral("ExtruderManualSpeed"), new scaleableTextField(c));
-    designNumberField(m_ExtruderManualSpeed, 426, QStringLiteral("300"));
-    m_ExtruderManualSpeed->setHost(m_ExtrudeGroup);
+    // At most three digits; the extrude and retract buttons read the number.
+    const auto numberField = [&](scaleableTextField*& field, const char* name, int top, const QString& text) {
+        addMember(field, QLatin1String(name), new scaleableTextField(c));
+        field->setGeometry(386, top, 40, 22);
+        field->setMaxLength(3);
+        field->setValidator(threeDigitsOnly(field));
+        field->setText(text);
+        field->setHost(m_ExtrudeGroup);
+    };
+    numberField(m_ExtruderManualDistance, "ExtruderManualDistance", 392, QStringLiteral("25"));
+    numberField(m_ExtruderManualSpeed, "ExtruderManualSpeed", 426, QStringLiteral("300"));
 
     addMember(m_Label1, QStringLiteral("Label1"), new ScaleableLabel(c));
-    designLabel(m_Label1, 434, 393, 52, 20, QStringLiteral("mm"));
+    placeLabel(m_Label1, QRect(434, 393, 52, 20), QStringLiteral("mm"));
     m_Label1->setHost(m_ExtrudeGroup);
 
     addMember(m_Label2, QStringLiteral("Label2"), new ScaleableLabel(c));
-    designLabel(m_Label2, 434, 427, 52, 20, QStringLiteral("mm/min."));
+    placeLabel(m_Label2, QRect(434, 427, 52, 20), QStringLiteral("mm/min."));
     m_Label2->setHost(m_ExtrudeGroup);
 
     addMember(m_TempGroup, QStringLiteral("TempGroup"), new scaleableGroupBox(c));
-    designGroup(m_TempGroup, 40, 292, 314, 176, QStringLiteral("Temperature Control"));
+    designGroup(m_TempGroup, QRect(40, 292, 314, 176), QStringLiteral("Temperature Control"));
     m_TempGroup->setHost(m_MainTabs, 2);
 
     addMember(m_Label3, QStringLiteral("Label3"), new ScaleableLabel(c));
-    designLabel(m_Label3, 60, 400, 120, 20, QStringLiteral("Platform Fan"));
+    placeLabel(m_Label3, QRect(60, 400, 120, 20), QStringLiteral("Platform Fan"));
     m_Label3->setHost(m_TempGroup);
 
     addMember(m_FanControl, QStringLiteral("FanControl"), new scaleableSegmentedControl(c));
@@ -293,12 +242,12 @@ void MainWindow::_CreateControls0()
     connect(m_T1SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T1SetPoint_TextChanged);
 
     addMember(m_T1Current, QStringLiteral("T1Current"), new ScaleableLabel(c));
-    designLabel(m_T1Current, 204, 400, 144, 20, QStringLiteral("(No 2nd extruder)"));
+    placeLabel(m_T1Current, QRect(204, 400, 144, 20), QStringLiteral("(No 2nd extruder)"));
     hideAndDisable(m_T1Current);
     m_T1Current->setHost(m_TempGroup);
 
     addMember(m_T1Label, QStringLiteral("T1Label"), new ScaleableLabel(c));
-    designLabel(m_T1Label, 258, 425, 60, 20, QStringLiteral("°C Target"));
+    placeLabel(m_T1Label, QRect(258, 425, 60, 20), QStringLiteral("°C Target"));
     m_T1Label->setTextColor(QColor(127, 127, 127));
     m_T1Label->setVisible(false);
     m_T1Label->setHost(m_TempGroup);
@@ -314,13 +263,13 @@ void MainWindow::_CreateControls0()
     m_ExtruderTemperatureControl1->setHost(m_TempGroup);
 
     addMember(m_GroupBox1, QStringLiteral("GroupBox1"), new scaleableGroupBox(c));
-    designGroup(m_GroupBox1, 518, 292, 162, 176, QStringLiteral("Utilities"));
+    designGroup(m_GroupBox1, QRect(518, 292, 162, 176), QStringLiteral("Utilities"));
     m_GroupBox1->setHost(m_MainTabs, 2);
 
     const auto utilityButton
         = [&](ScaleablePushButton*& field, const char* name, int top, const QString& text) {
               addMember(field, QLatin1String(name), new ScaleablePushButton(c));
-              designButton(field, 531, top, 136, 20, text);
+              designButton(field, QRect(531, top, 136, 20), text);
               field->setHost(m_GroupBox1);
           };
     utilityButton(m_CommButton, "CommButton", 328, QStringLiteral("G-Code..."));
@@ -338,7 +287,7 @@ void MainWindow::_CreateControls1()
     QWidget* const c = content();
 
     addMember(m_MotionGroup, QStringLiteral("MotionGroup"), new scaleableGroupBox(c));
-    designGroup(m_MotionGroup, 40, 58, 640, 222, QStringLiteral("Position Control"));
+    designGroup(m_MotionGroup, QRect(40, 58, 640, 222), QStringLiteral("Position Control"));
     m_MotionGroup->setHost(m_MainTabs, 2);
 
     const auto canvas = [&](scaleableCanvas*& field, const char* name, int left) {
@@ -353,10 +302,14 @@ void MainWindow::_CreateControls1()
     canvas(m_CanvasX, "CanvasX", 112);
     connect(m_CanvasX, &scaleableCanvas::Paint, this, &MainWindow::CanvasX_Paint);
 
+    // A position read-out lying on its axis picture.
     const auto position
         = [&](ScaleableLabel*& field, const char* name, int left, int top, const QString& text) {
               addMember(field, QLatin1String(name), new ScaleableLabel(c));
-              designPosition(field, left, top, text);
+              placeLabel(field, QRect(left, top, 54, 24), text);
+              setBold(field);
+              field->setAlignment(Qt::AlignCenter);
+              field->setTextColor(positionOrange);
               field->setHost(m_MotionGroup);
           };
     position(m_ZPosition, "ZPosition", 587, 198, QStringLiteral("Z"));
@@ -375,7 +328,7 @@ void MainWindow::_CreateControls1()
         m_IncrementControl, &scaleableSegmentedControl::Action, this, &MainWindow::IncrementControl_Action);
 
     addMember(m_Label6, QStringLiteral("Label6"), new ScaleableLabel(c));
-    designLabel(m_Label6, 60, 94, 40, 20, QStringLiteral("Move"));
+    placeLabel(m_Label6, QRect(60, 94, 40, 20), QStringLiteral("Move"));
     setBold(m_Label6);
     m_Label6->setHost(m_MotionGroup);
 
@@ -400,7 +353,7 @@ void MainWindow::_CreateControls1()
 
     const auto home = [&](ScaleablePushButton*& field, const char* name, int left, const QString& text) {
         addMember(field, QLatin1String(name), new ScaleablePushButton(c));
-        designButton(field, left, 94, 40, 20, text);
+        designButton(field, QRect(left, 94, 40, 20), text);
         field->setHost(m_MotionGroup);
     };
     home(m_HomeAll, "HomeAll", 620, QStringLiteral("All"));
@@ -413,37 +366,40 @@ void MainWindow::_CreateControls1()
     connect(m_HomeX, &ScaleablePushButton::Action, this, &MainWindow::HomeX_Action);
 
     addMember(m_Label7, QStringLiteral("Label7"), new ScaleableLabel(c));
-    designLabel(m_Label7, 436, 94, 40, 20, QStringLiteral("Home"));
+    placeLabel(m_Label7, QRect(436, 94, 40, 20), QStringLiteral("Home"));
     m_Label7->setHost(m_MotionGroup);
 
     addMember(m_PagePanel1, QStringLiteral("PagePanel1"), new scaleablePagePanel(c));
     m_PagePanel1->setGeometry(186, 48, 510, 420);
-    m_PagePanel1->setPageCount(24);
-    m_PagePanel1->setValue(0);
+    m_PagePanel1->setPageCount(StepPage::Count);
+    m_PagePanel1->setValue(StepPage::Welcome);
     m_PagePanel1->setHost(m_MainTabs, 0);
 
-    addStepPage(m_UIStep1, "UIStep1", 0);
-    addStepPage(m_UIStep3, "UIStep3", 4);
-    addStepPage(m_UIStep10, "UIStep10", 8);
-    addStepPage(m_UIStep9, "UIStep9", 7);
-    addStepPage(m_UIStep7, "UIStep7", 22);
-    addStepPage(m_UIStep8, "UIStep8", 23);
-    addStepPage(m_UIStep6, "UIStep6", 21);
-    addStepPage(m_FourCorner3FeelerVask1, "FourCorner3FeelerVask1", 21)->setVisible(false);
-    addStepPage(m_UIStep5, "UIStep5", 20);
+    addStepPage(m_UIStep1, "UIStep1", StepPage::Welcome);
+    addStepPage(m_UIStep3, "UIStep3", StepPage::UsbConnection);
+    addStepPage(m_UIStep10, "UIStep10", StepPage::LoadFilament);
+    addStepPage(m_UIStep9, "UIStep9", StepPage::Heating);
+    addStepPage(m_UIStep7, "UIStep7", StepPage::SetStartingHeight);
+    addStepPage(m_UIStep8, "UIStep8", StepPage::CheckStartingHeight);
+    addStepPage(m_UIStep6, "UIStep6", StepPage::FeelerLeveling3);
+    addStepPage(m_FourCorner3FeelerVask1, "FourCorner3FeelerVask1", StepPage::FeelerLeveling3)
+        ->setVisible(false);
+    addStepPage(m_UIStep5, "UIStep5", StepPage::FeelerLeveling2);
 }
 
 void MainWindow::_CreateControls2()
 {
     QWidget* const c = content();
 
-    addStepPage(m_FourCorner2FeelerVask1, "FourCorner2FeelerVask1", 20)->setVisible(false);
-    addStepPage(m_UIStep4, "UIStep4", 19);
-    addStepPage(m_FourCorner1FeelerVask1, "FourCorner1FeelerVask1", 19)->setVisible(false);
-    addStepPage(m_UIStep2, "UIStep2", 3);
-    addStepPage(m_OneScreen1, "OneScreen1", 6);
-    addStepPage(m_OneScreenIntro1, "OneScreenIntro1", 5);
-    addStepPage(m_SimpleLevelCheck1, "SimpleLevelCheck1", 9);
+    addStepPage(m_FourCorner2FeelerVask1, "FourCorner2FeelerVask1", StepPage::FeelerLeveling2)
+        ->setVisible(false);
+    addStepPage(m_UIStep4, "UIStep4", StepPage::FeelerLeveling1);
+    addStepPage(m_FourCorner1FeelerVask1, "FourCorner1FeelerVask1", StepPage::FeelerLeveling1)
+        ->setVisible(false);
+    addStepPage(m_UIStep2, "UIStep2", StepPage::DriverAndPower);
+    addStepPage(m_OneScreen1, "OneScreen1", StepPage::OneScreenProcedure);
+    addStepPage(m_OneScreenIntro1, "OneScreenIntro1", StepPage::OneScreenIntro);
+    addStepPage(m_SimpleLevelCheck1, "SimpleLevelCheck1", StepPage::QuickCheck);
 
     addMember(m_PrintUI2, QStringLiteral("PrintUI2"), new PrintContainer2(c));
     m_PrintUI2->setGeometry(20, 53, 680, 425);
@@ -463,8 +419,14 @@ void MainWindow::_CreateControls2()
     addMember(m_ContainerControlStatus1, QStringLiteral("ContainerControlStatus1"), new StatusContainer(c));
     m_ContainerControlStatus1->setGeometry(20, 500, 232, 20);
 
-    addMember(m_LinkSupport, QStringLiteral("LinkSupport"), new ScaleableLabel(c));
-    designLink(m_LinkSupport, 600, 492, QStringLiteral("Support Site"));
+    const auto webLink = [&](ScaleableLabel*& field, const char* name, int top, const QString& text) {
+        addMember(field, QLatin1String(name), new ScaleableLabel(c));
+        placeLabel(field, QRect(600, top, 100, 20), text);
+        field->setAlignment(Qt::AlignCenter);
+        field->setTextColor(linkBlue);
+        setUnderline(field);
+    };
+    webLink(m_LinkSupport, "LinkSupport", 492, QStringLiteral("Support Site"));
 
     // The port and the link's timers are the printer link's own and carry
     // their design settings there; the link connects their events.
@@ -473,7 +435,7 @@ void MainWindow::_CreateControls2()
     addMember(m_MonitorTimer, QStringLiteral("MonitorTimer"), &link.MonitorTimer());
 
     addMember(m_Quon, QStringLiteral("Quon"), new ScaleablePushButton(c));
-    designButton(m_Quon, 589, 8, 111, 22, QStringLiteral("Export Log"));
+    designButton(m_Quon, QRect(589, 8, 111, 22), QStringLiteral("Export Log"));
     m_Quon->setDefault(true);
     hideAndDisable(m_Quon);
     connect(m_Quon, &ScaleablePushButton::Action, this, &MainWindow::Quon_Action);
@@ -487,13 +449,12 @@ void MainWindow::_CreateControls2()
     m_PushButton1->setDefault(true);
     hideAndDisable(m_PushButton1);
 
-    addMember(m_LinkVideos, QStringLiteral("LinkVideos"), new ScaleableLabel(c));
-    designLink(m_LinkVideos, 600, 510, QStringLiteral("Support Videos"));
+    webLink(m_LinkVideos, "LinkVideos", 510, QStringLiteral("Support Videos"));
 
     // Temperature controls right of the visible area, hidden for good; the
     // printer-state setters still write the two lines.
     addMember(m_T0Label, QStringLiteral("T0Label"), new ScaleableLabel(c));
-    designLabel(m_T0Label, 792, 322, 60, 20, QStringLiteral("°C Target"));
+    placeLabel(m_T0Label, QRect(792, 322, 60, 20), QStringLiteral("°C Target"));
     hideAndDisable(m_T0Label);
 
     addMember(m_T0SetPoint, QStringLiteral("T0SetPoint"), new scaleableComboBox(c));
@@ -502,11 +463,11 @@ void MainWindow::_CreateControls2()
     connect(m_T0SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T0SetPoint_TextChanged);
 
     addMember(m_T0Current, QStringLiteral("T0Current"), new ScaleableLabel(c));
-    designLabel(m_T0Current, 738, 297, 144, 20, QStringLiteral("Extruder now _ °C"));
+    placeLabel(m_T0Current, QRect(738, 297, 144, 20), QStringLiteral("Extruder now _ °C"));
     hideAndDisable(m_T0Current);
 
     addMember(m_BedLabel, QStringLiteral("BedLabel"), new ScaleableLabel(c));
-    designLabel(m_BedLabel, 792, 265, 60, 20, QStringLiteral("°C Target"));
+    placeLabel(m_BedLabel, QRect(792, 265, 60, 20), QStringLiteral("°C Target"));
     hideAndDisable(m_BedLabel);
 
     addMember(m_BedSetPoint, QStringLiteral("BedSetPoint"), new scaleableComboBox(c));
@@ -515,13 +476,13 @@ void MainWindow::_CreateControls2()
     connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::BedSetPoint_TextChanged);
 
     addMember(m_BedCurrent, QStringLiteral("BedCurrent"), new ScaleableLabel(c));
-    designLabel(m_BedCurrent, 738, 240, 134, 20, QStringLiteral("Platform now _°C"));
+    placeLabel(m_BedCurrent, QRect(738, 240, 134, 20), QStringLiteral("Platform now _°C"));
     hideAndDisable(m_BedCurrent);
 
     addMember(m_AutoConnectionTimer, QStringLiteral("AutoConnectionTimer"), &link.AutoConnectionTimer());
 
     addMember(m_logLabel, QStringLiteral("logLabel"), new ScaleableLabel(c));
-    designLabel(m_logLabel, 189, 500, 350, 20, QString());
+    placeLabel(m_logLabel, QRect(189, 500, 350, 20), QString());
 
     // The log thread and the save timer are the communication log's export;
     // they carry their design settings (not started, off at 10 ms).

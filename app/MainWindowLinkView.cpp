@@ -63,11 +63,11 @@ QWidget* MainWindowLinkView::widgetFor(Item item) const
         return m_window.PrintUI2()->PrintingStatus();
     case Item::LogLabel:
         return m_window.logLabel();
-    case Item::PrintUI1:
+    case Item::FileChooser:
         return m_window.PrintUI1();
-    case Item::PrintUI2:
+    case Item::PrintProgressPage:
         return m_window.PrintUI2();
-    case Item::PrintContainer1:
+    case Item::FinishedPrintPage:
         return m_window.PrintContainer1();
     }
     return nullptr;

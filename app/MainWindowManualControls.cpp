@@ -3,6 +3,8 @@
 // check nothing themselves: the write path and the jog routine refuse every
 // command while no printer is connected, and moves while a print runs, each
 // with its own message.
+#include "app/CommWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
@@ -11,8 +13,6 @@
 #include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableTextField.h"
-#include "app/CommWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/SetPointBox.h"
 
@@ -20,15 +20,6 @@
 #include <iterator>
 
 namespace {
-
-// Every line these controls send gets the printer's usual 45 s to answer;
-// the write path arms 120 s for homing by itself.
-constexpr int replyTimeout = 45;
-
-void send(const QString& command)
-{
-    Globals::serialWrite(command + QLatin1Char('\n'), replyTimeout);
-}
 
 // One jog of the chosen step; feed 0 lets the jog routine take the axis's
 // own speed.
@@ -38,10 +29,11 @@ void jog(const char* axis, double direction)
 }
 
 // Homing, then a position query whose reply rewrites the position labels.
+// Both go out with the usual reply time-out, as every line of these controls
+// does; the write path arms 120 s for homing by itself.
 void home(const QString& command)
 {
-    send(command);
-    send(QStringLiteral("M114"));
+    Globals::sendLines({ command, QStringLiteral("M114") });
 }
 
 } // namespace
@@ -149,9 +141,9 @@ void MainWindow::RetractButton_Action()
 void MainWindow::FanControl_Action(int index)
 {
     if (index == 0)
-        send(QStringLiteral("M106 S255"));
+        Globals::sendLines({ QStringLiteral("M106 S255") });
     else if (index == 1)
-        send(QStringLiteral("M106 S0"));
+        Globals::sendLines({ QStringLiteral("M106 S0") });
 }
 
 // The hidden boxes send their whole text at every change.
@@ -182,7 +174,7 @@ void MainWindow::CommButton_Action()
 
 void MainWindow::StopButton_Action()
 {
-    send(QStringLiteral("M84"));
+    Globals::sendLines({ QStringLiteral("M84") });
 }
 
 void MainWindow::LevelButton_Action()

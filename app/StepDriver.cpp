@@ -1,5 +1,7 @@
 #include "app/StepDriver.h"
 
+#include "app/MainWindow.h"
+#include "app/StepPages.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "pages/getstarted/ContainerControl32.h"
 #include "pages/print/PrintContainer1.h"
@@ -11,7 +13,6 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 namespace {
@@ -88,37 +89,37 @@ void StepDriver::selectStepPage()
     ScaleablePushButton* next = m_window.NextButton();
     switch (Globals::gStep) {
     case 1:
-        pages->setValue(0);
+        pages->setValue(StepPage::Welcome);
         break;
     case 2:
-        pages->setValue(3);
+        pages->setValue(StepPage::DriverAndPower);
         m_window.UIStep2()->PagePanel1()->setValue(driverNotePage);
         break;
     case 3:
-        pages->setValue(4);
+        pages->setValue(StepPage::UsbConnection);
         m_window.UIStep3()->PagePanel1()->setValue(portHintPage);
         break;
     case 4:
         // The quick level check must be passed or failed before going on;
         // the one-screen intro only explains.
         if (Globals::UseQuicker) {
-            pages->setValue(9);
+            pages->setValue(StepPage::QuickCheck);
             next->setEnabled(false);
         } else {
-            pages->setValue(5);
+            pages->setValue(StepPage::OneScreenIntro);
         }
         break;
     case 5:
-        pages->setValue(Globals::UseQuicker ? 9 : 6);
+        pages->setValue(Globals::UseQuicker ? StepPage::QuickCheck : StepPage::OneScreenProcedure);
         next->setEnabled(false);
         break;
     case 6:
         // Heating: the extruder's temperature report opens the way on.
-        pages->setValue(7);
+        pages->setValue(StepPage::Heating);
         next->setEnabled(false);
         break;
     case 7:
-        pages->setValue(8);
+        pages->setValue(StepPage::LoadFilament);
         break;
     default:
         break;

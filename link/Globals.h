@@ -11,10 +11,10 @@ bool flagCommPortReady();
 // Stores the value, then runs the connection (True) or disconnection (False)
 // steps, every time, whatever the old value.
 void setFlagCommPortReady(bool ready);
-extern bool mflagCommPortReady;
-extern int PortBeingTried;
-extern int NumberOfPorts;
-extern int PortConnected;
+extern bool& mflagCommPortReady;
+extern int& PortBeingTried;
+extern int& NumberOfPorts;
+extern int& PortConnected;
 // The connections made since the program started, counted as each is made.
 // The printer connects with its start-up line, so a new connection means a
 // printer that has just restarted and does not know where its head is. The
@@ -44,13 +44,18 @@ constexpr int ReplyTimeoutSeconds = 45;
 // every one through the write path's checks, and goes on after a line that
 // was refused. Returns whether every line was written.
 bool sendLines(const QStringList& lines, int timeoutSeconds = ReplyTimeoutSeconds);
+// A message box for the user, raised by a page or a procedure (a refusal
+// such as "Not Connected!", or a message of its own). The reply time-out is
+// held while it is up, as for the link's own messages: a person reading a
+// box is not a silent printer.
+void showMessage(const QString& text);
 // One relative move of one axis, then a position query.
 void sendMove(const QString& axis, const QString& distance, int feed);
 // Set while the printer stores the lines it receives in a file on its SD
 // card: from a sent "M28 <file>" up to the sent "M29 <file>". Every line sent
 // meanwhile becomes part of the file, so the status poll holds its queries.
 // A connection or disconnection clears it.
-extern bool SDFileWriteOpen;
+extern bool& SDFileWriteOpen;
 
 // --- Handlers the main window binds to its members --------------------------
 void Serial1_DataAvailable();
@@ -65,10 +70,10 @@ void AutoConnectionTimer_Action();
 bool Disconnect_Action();
 
 // --- Status polling ---------------------------------------------------------
-extern int lastUpdateSent;
-extern bool MonitorPosition;
-extern bool MonitorTemperature;
-extern bool MonitorSD;
+extern int& lastUpdateSent;
+extern bool& MonitorPosition;
+extern bool& MonitorTemperature;
+extern bool& MonitorSD;
 
 // --- Printer-state values -----------------------------------------------------
 int BedCurrent();
@@ -97,42 +102,42 @@ double SDPrintSize();
 void setSDPrintSize(double v);
 void setSDPrintPercent(double v);
 
-extern double mBedCurrent;
-extern int mBedSet;
-extern double mT0Current;
-extern int mT0Set;
-extern double mT1Current;
-extern int mT1Set;
-extern bool mT1Present;
-extern double mXPosition;
-extern double mYPosition;
-extern double mZPosition;
-extern double mEPosition;
-extern int mSDPrintState;
-extern int mSDPrintSize;
-extern double mSDPrintPercent;
+extern double& mBedCurrent;
+extern int& mBedSet;
+extern double& mT0Current;
+extern int& mT0Set;
+extern double& mT1Current;
+extern int& mT1Set;
+extern bool& mT1Present;
+extern double& mXPosition;
+extern double& mYPosition;
+extern double& mZPosition;
+extern double& mEPosition;
+extern int& mSDPrintState;
+extern int& mSDPrintSize;
+extern double& mSDPrintPercent;
 
-extern bool flagPrinting;
-extern bool changeFilamentWindowVisible;
-extern bool commWindowVisible;
+extern bool& flagPrinting;
+extern bool& changeFilamentWindowVisible;
+extern bool& commWindowVisible;
 
 // --- Reply parser -------------------------------------------------------------
-extern bool ReceivingFiles;
-extern bool SDFilesPresent;
+extern bool& ReceivingFiles;
+extern bool& SDFilesPresent;
 // The listing under way has named more files than the list keeps.
-extern bool SDFileListCut;
+extern bool& SDFileListCut;
 // The Z offset the printer reported last (its "M206" line), millimetres.
-extern double OldZOffset;
+extern double& OldZOffset;
 // How many Z-offset reports the parser has taken: one who asked the printer
 // for its settings can tell whether the answer has arrived since.
-extern int ZOffsetReportCount;
+extern int& ZOffsetReportCount;
 
 // --- Communication log ----------------------------------------------------------
-extern QStringList logArray;
-extern int logArrayMaxSize;
-extern int logArrayPosition;
-extern int loggingLevel;
-extern QString logExportName;
+extern QStringList& logArray;
+extern int& logArrayMaxSize;
+extern int& logArrayPosition;
+extern int& loggingLevel;
+extern QString& logExportName;
 
 // The longest text an entry keeps; a longer one is cut there and marked.
 constexpr qsizetype logEntryMaxLength = 1000;

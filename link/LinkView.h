@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 // What the printer link shows on screen. The link never touches a widget:
 // it asks this interface, which the main window implements and installs at
 // start. Tests install a recording fake. Every call names one screen element
-// so that the link keeps the order of its steps itself.
+// so that the link keeps the order of its steps itself. The elements are
+// named after what they are; where the main window's member has another
+// name, the comment gives it. Both enums know their names (QMetaEnum), so a
+// recording can print them.
 class LinkView {
+    Q_GADGET
 public:
     // Screen elements the link writes.
     enum class Item {
@@ -26,10 +31,11 @@ public:
         PrintingBar, // print progress page, maximum 100
         PrintingStatus, // print progress page status label
         LogLabel, // last logged line at log level 5
-        PrintUI1, // file chooser
-        PrintUI2, // print progress page
-        PrintContainer1, // finished-print page
+        FileChooser, // the SD file chooser page, MainWindow::PrintUI1()
+        PrintProgressPage, // MainWindow::PrintUI2()
+        FinishedPrintPage, // MainWindow::PrintContainer1()
     };
+    Q_ENUM(Item)
 
     // Temperature widgets the printer-state setters refresh directly.
     enum class Display {
@@ -39,6 +45,7 @@ public:
         PrintExtruder, // print progress page extruder display
         ChangeFilamentExtruder, // change-filament window (only while it is open)
     };
+    Q_ENUM(Display)
 
     virtual ~LinkView() = default;
 

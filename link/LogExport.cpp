@@ -60,7 +60,7 @@ LogExport& LogExport::instance()
 LogExport::LogExport()
     : m_logThread([this] { logThread_Run(); })
 {
-    m_timer2.setPeriod(10);
+    applyDesignSettings();
     connect(&m_timer2, &platform::Timer::action, this, &LogExport::Timer2_Action);
 }
 
@@ -68,32 +68,32 @@ void LogExport::ExportLog()
 {
     // Starting the thread again while it joins would hand it a new copy of
     // the ring under its feet.
-    if (m_assembling)
+    if (m_request.assembling)
         return;
 
-    if (m_logArrayStringReady) {
+    if (m_request.logArrayStringReady) {
         // Taken before the dialog, whose event loop goes on handling events.
-        m_logArrayStringReady = false;
-        saveToChosenFile(std::exchange(m_logArrayString, QString()));
+        m_request.logArrayStringReady = false;
+        saveToChosenFile(std::exchange(m_request.logArrayString, QString()));
         return;
     }
 
-    m_logArrayString.clear();
+    m_request.logArrayString.clear();
     // The thread has handed its text over already; it may still be on its
     // way out of run(), and start() does nothing on a running thread.
     m_logThread.wait();
     // Copying the list shares its data; the ring detaches from the copy when
     // the next line is logged, so the thread never reads what changes.
-    m_ringCopy = Globals::logArray;
-    m_positionCopy = Globals::logArrayPosition;
-    m_assembling = true;
+    m_request.ringCopy = Globals::logArray;
+    m_request.positionCopy = Globals::logArrayPosition;
+    m_request.assembling = true;
     m_logThread.start(QThread::NormalPriority);
 }
 
 void LogExport::logThread_Run()
 {
-    const QStringList& ring = std::as_const(m_ringCopy);
-    const qsizetype oldest = std::clamp<qsizetype>(m_positionCopy, 0, ring.size());
+    const QStringList& ring = std::as_const(m_request.ringCopy);
+    const qsizetype oldest = std::clamp<qsizetype>(m_request.positionCopy, 0, ring.size());
 
     qsizetype length = 0;
     for (const QString& entry : ring)
@@ -114,22 +114,22 @@ void LogExport::logThread_Run()
 
 void LogExport::takeAssembledText(const QString& text)
 {
-    m_ringCopy.clear();
-    m_logArrayString = text;
-    m_assembling = false;
-    m_logArrayStringReady = true;
+    m_request.ringCopy.clear();
+    m_request.logArrayString = text;
+    m_request.assembling = false;
+    m_request.logArrayStringReady = true;
     m_timer2.setMode(platform::Timer::Mode::Multiple);
 }
 
 void LogExport::Timer2_Action()
 {
-    if (m_logThread.isRunning() || !m_logArrayStringReady)
+    if (m_logThread.isRunning() || !m_request.logArrayStringReady)
         return;
     m_timer2.setMode(platform::Timer::Mode::Off);
     // Cleared before the dialog, whose event loop could otherwise let a
     // second request save the same text again.
-    m_logArrayStringReady = false;
-    saveToChosenFile(m_logArrayString);
+    m_request.logArrayStringReady = false;
+    saveToChosenFile(m_request.logArrayString);
 }
 
 void LogExport::saveToChosenFile(QString text)
@@ -151,12 +151,13 @@ void LogExport::resetForTest()
 {
     m_logThread.wait();
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    applyDesignSettings();
+    m_request = {};
+}
+
+void LogExport::applyDesignSettings()
+{
     m_timer2.setMode(platform::Timer::Mode::Off);
     m_timer2.setPeriod(10);
     m_timer2.setEnabled(true);
-    m_logArrayString.clear();
-    m_logArrayStringReady = false;
-    m_assembling = false;
-    m_ringCopy.clear();
-    m_positionCopy = 0;
 }

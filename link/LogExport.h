@@ -31,27 +31,34 @@ public:
 
     QThread& logThread() { return m_logThread; }
     platform::Timer& Timer2() { return m_timer2; }
-    const QString& logArrayString() const { return m_logArrayString; }
-    bool logArrayStringReady() const { return m_logArrayStringReady; }
+    const QString& logArrayString() const { return m_request.logArrayString; }
+    bool logArrayStringReady() const { return m_request.logArrayStringReady; }
 
     // Back to the start state of a run (waits for a running thread).
     void resetForTest();
 
 private:
+    // Where a request stands, from the request to the save; a reset puts
+    // back these start values.
+    struct Request {
+        QString logArrayString;
+        bool logArrayStringReady = false;
+        bool assembling = false;
+        // The ring and its position as they stood at the request; read only
+        // by the log thread while it runs.
+        QStringList ringCopy;
+        int positionCopy = 0;
+    };
+
     LogExport();
 
+    // The save timer off, every 10 ms once switched on.
+    void applyDesignSettings();
     void takeAssembledText(const QString& text);
     // Takes its own copy: the dialog's event loop may run a new request.
     void saveToChosenFile(QString text);
 
     LogThread m_logThread;
     platform::Timer m_timer2;
-    QString m_logArrayString;
-    bool m_logArrayStringReady = false;
-    bool m_assembling = false;
-
-    // The ring and its position as they stood at the request; read only by
-    // the log thread while it runs.
-    QStringList m_ringCopy;
-    int m_positionCopy = 0;
+    Request m_request;
 };

@@ -2,56 +2,22 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "link/ReplyFields.h"
 #include "link/SDFileName.h"
 #include "platform/DebugLog.h"
 #include "platform/Numbers.h"
-
-#include <QRegularExpression>
-#include <limits>
 
 namespace {
 
 using Item = LinkView::Item;
 using Mode = platform::Timer::Mode;
 
-// A carriage return ends a line for these patterns just as a line feed
-// does, so a dot never takes the CR of a "\r\n" ending into a file name.
-QRegularExpression replyPattern(const char* pattern)
+// Hands a field the line holds to its setter; a field the line lacks leaves
+// the value as it was.
+template <typename T> void applyField(const std::optional<T>& field, void (*setter)(T))
 {
-    QRegularExpression expression(
-        QLatin1String("(*ANYCRLF)") + QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption);
-    expression.optimize();
-    return expression;
-}
-
-// The patterns of the reply lines, compiled once.
-struct ReplyPatterns {
-    const QRegularExpression temperature = replyPattern(R"(\d{1,3}\.\d{1,2})");
-    const QRegularExpression position = replyPattern(R"([-]?\d{1,3}.\d\d)");
-    const QRegularExpression zOffset = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
-    const QRegularExpression progress = replyPattern(R"(\d{1,20})");
-};
-
-const ReplyPatterns& patterns()
-{
-    static const ReplyPatterns compiled;
-    return compiled;
-}
-
-// The first `count` matches of the pattern in the line, in order; the list
-// is shorter when the line holds fewer.
-QStringList firstMatches(const QRegularExpression& pattern, const QString& line, int count)
-{
-    QStringList matches;
-    QRegularExpressionMatchIterator it = pattern.globalMatch(line);
-    while (matches.size() < count && it.hasNext())
-        matches.append(it.next().captured(0));
-    return matches;
-}
-
-bool fitsInt32(double value)
-{
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    if (field)
+        setter(*field);
 }
 
 } // namespace
@@ -168,56 +134,32 @@ void ReplyDispatcher::openFailedStep()
 
 void ReplyDispatcher::temperatureReport()
 {
-    auto degrees = [](const QString& match) { return platform::toInt32(platform::readNumber(match)); };
-
-    if (!m_line.contains(QLatin1Char('/'))) {
-        // The heating-wait form "T:205.0 E:0 B:60.0" carries no targets.
-        const QStringList m = firstMatches(patterns().temperature, m_line, 2);
-        if (m.size() >= 1)
-            Globals::setT0Current(degrees(m[0]));
-        if (m.size() >= 2)
-            Globals::setBedCurrent(degrees(m[1]));
-        return;
-    }
-
-    // "T:c /s B:c /s T0:c /s [T1:c /s]": the leading "T:" pair repeats the
-    // active extruder and is skipped. The extruder's current value goes in
-    // before its target, so the print gate still judges by the target of
-    // the previous report.
-    const QStringList m = firstMatches(patterns().temperature, m_line, 8);
-    if (m.size() >= 5)
-        Globals::setT0Current(degrees(m[4]));
-    if (m.size() >= 6)
-        Globals::setT0Set(degrees(m[5]));
-    if (m.size() >= 3)
-        Globals::setBedCurrent(degrees(m[2]));
-    if (m.size() >= 4)
-        Globals::setBedSet(degrees(m[3]));
-    if (m.size() >= 7)
-        Globals::setT1Current(degrees(m[6]));
-    if (m.size() >= 8)
-        Globals::setT1Set(degrees(m[7]));
+    // The extruder's current value goes in before its target, so the print
+    // gate still judges by the target of the previous report.
+    const ReplyFields::Temperatures t = ReplyFields::temperatures(m_line);
+    applyField(t.t0Current, Globals::setT0Current);
+    applyField(t.t0Set, Globals::setT0Set);
+    applyField(t.bedCurrent, Globals::setBedCurrent);
+    applyField(t.bedSet, Globals::setBedSet);
+    applyField(t.t1Current, Globals::setT1Current);
+    applyField(t.t1Set, Globals::setT1Set);
 }
 
 void ReplyDispatcher::positionReport()
 {
-    const QStringList m = firstMatches(patterns().position, m_line, 4);
-    if (m.size() >= 1)
-        Globals::setXPosition(platform::readNumber(m[0]));
-    if (m.size() >= 2)
-        Globals::setYPosition(platform::readNumber(m[1]));
-    if (m.size() >= 3)
-        Globals::setZPosition(platform::readNumber(m[2]));
-    if (m.size() >= 4)
-        Globals::setEPosition(platform::readNumber(m[3]));
+    const ReplyFields::Position p = ReplyFields::position(m_line);
+    applyField(p.x, Globals::setXPosition);
+    applyField(p.y, Globals::setYPosition);
+    applyField(p.z, Globals::setZPosition);
+    applyField(p.e, Globals::setEPosition);
 }
 
 void ReplyDispatcher::zOffsetReport()
 {
-    const QRegularExpressionMatch match = patterns().zOffset.match(m_line);
-    if (!match.hasMatch())
+    const std::optional<double> offset = ReplyFields::zOffset(m_line);
+    if (!offset)
         return;
-    Globals::OldZOffset = platform::readNumber(QStringView(match.capturedView(0)).mid(1));
+    Globals::OldZOffset = *offset;
     ++Globals::ZOffsetReportCount;
     platform::debugLog(QStringLiteral("Old Z Offset: ") + platform::numberText(Globals::OldZOffset));
 }
@@ -226,22 +168,13 @@ void ReplyDispatcher::progressReport()
 {
     const double printedBefore = Globals::SDPrintState();
     const double sizeBefore = Globals::SDPrintSize();
-    const QStringList m = firstMatches(patterns().progress, m_line, 2);
-    bool countsKnown = true;
-    if (m.size() >= 1) {
-        const double printed = platform::readNumber(m[0]);
-        countsKnown = countsKnown && fitsInt32(printed);
-        Globals::setSDPrintState(printed);
-    }
-    if (m.size() >= 2) {
-        const double size = platform::readNumber(m[1]);
-        countsKnown = countsKnown && fitsInt32(size);
-        Globals::setSDPrintSize(size);
-    }
+    const ReplyFields::Progress counts = ReplyFields::progress(m_line);
+    applyField(counts.printed, Globals::setSDPrintState);
+    applyField(counts.size, Globals::setSDPrintSize);
 
     // A count the stored values cannot hold says nothing about the progress:
     // the bar shows 0 and the print is not taken for finished.
-    if (!countsKnown) {
+    if (!counts.countsFit) {
         Globals::setSDPrintPercent(0.0);
         return;
     }
@@ -268,10 +201,10 @@ void ReplyDispatcher::progressReport()
 
 void ReplyDispatcher::printEnd()
 {
-    m_link.view().setItemVisible(Item::PrintUI1, false);
-    m_link.view().setItemVisible(Item::PrintUI2, false);
+    m_link.view().setItemVisible(Item::FileChooser, false);
+    m_link.view().setItemVisible(Item::PrintProgressPage, false);
     m_link.view().selectMainTab(1);
-    m_link.view().setItemVisible(Item::PrintContainer1, true);
+    m_link.view().setItemVisible(Item::FinishedPrintPage, true);
     Globals::flagPrinting = false;
     Globals::MonitorSD = false;
 }

@@ -133,6 +133,11 @@ bool sendLines(const QStringList& lines, int timeoutSeconds)
     return allWritten;
 }
 
+void showMessage(const QString& text)
+{
+    PrinterLink::instance().showMessage(text);
+}
+
 void sendMove(const QString& axis, const QString& distance, int feed)
 {
     PrinterLink& link = PrinterLink::instance();

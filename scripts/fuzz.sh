@@ -4,12 +4,12 @@
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
 #
 # TARGET is one of fuzz/fuzz_*.cpp, with or without "fuzz_" (reply_parser,
-# reply_handling, write_path, sd_file_name, numbers). The fuzzers are built
-# with clang in build-fuzz/ first. The seeds in fuzz/corpus/TARGET are read
-# and left as they are; what the run finds goes to a scratch folder, which
-# is removed afterwards unless FUZZ_WORK names a folder to keep it in. A
-# crash or a sanitizer report ends the run with a non-zero status and leaves
-# the input that caused it in build-fuzz/artifacts/.
+# reply_fields, reply_handling, write_path, sd_file_name, numbers). The
+# fuzzers are built with clang in build-fuzz/ first. The seeds in
+# fuzz/corpus/TARGET are read and left as they are; what the run finds goes
+# to a scratch folder, which is removed afterwards unless FUZZ_WORK names a
+# folder to keep it in. A crash or a sanitizer report ends the run with a
+# non-zero status and leaves the input that caused it in build-fuzz/artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

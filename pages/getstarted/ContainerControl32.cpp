@@ -1,7 +1,6 @@
 #include "pages/getstarted/ContainerControl32.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -128,7 +127,7 @@ void ContainerControl32::USB2Canvas_Paint(QPainter& g)
 void ContainerControl32::AutoConnectButton_Action()
 {
     if (Globals::flagCommPortReady()) {
-        platform::showMessage(QStringLiteral("It looks like we are already connected."));
+        Globals::showMessage(QStringLiteral("It looks like we are already connected."));
         return;
     }
     // The scan returns at once: the printer's start-up line, or the last

@@ -123,7 +123,7 @@ void ContainerControl9::HeatPlatformButton_Action()
     // The platform heats without the printer waiting for it. The caption is
     // not touched: it changes once the printer reports the new target, so a
     // refused command leaves it at "(Off)".
-    Globals::serialWrite(QStringLiteral("M140 S70\n"), 45);
+    Globals::serialWrite(QStringLiteral("M140 S70\n"), Globals::ReplyTimeoutSeconds);
     // The extruder's turn comes next, whatever the write path did; Return
     // now belongs to the extruder's button.
     m_HeatExtruderButton->setEnabled(true);
@@ -133,7 +133,7 @@ void ContainerControl9::HeatPlatformButton_Action()
 
 void ContainerControl9::HeatExtruderButton_Action()
 {
-    Globals::serialWrite(QStringLiteral("M104 T0 S220\n"), 45);
+    Globals::serialWrite(QStringLiteral("M104 T0 S220\n"), Globals::ReplyTimeoutSeconds);
     // Held back until the printer reports the extruder hot enough.
     Shell::instance().setNextEnabled(false);
 }

@@ -6,7 +6,6 @@
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
 #include "pages/print/PrintState.h"
-#include "platform/MessageBox.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -98,15 +97,15 @@ void PrintContainer1::PrintButton_Action()
         return;
     const std::optional<QString> selectable = SDFileName::selectable(row);
     if (!selectable) {
-        platform::showMessage(QStringLiteral("This file name can't be sent to the printer. Rename the file "
-                                             "on the SD card, then click Refresh List."));
+        Globals::showMessage(QStringLiteral("This file name can't be sent to the printer. Rename the file "
+                                            "on the SD card, then click Refresh List."));
         return;
     }
     const QString& name = *selectable;
 
     // The file is selected on the printer before the tab changes: a refused
     // line (no printer, a write error) leaves the chooser as it was.
-    if (!Globals::serialWrite(QStringLiteral("M23 ") + name, 45))
+    if (!Globals::serialWrite(QStringLiteral("M23 ") + name, Globals::ReplyTimeoutSeconds))
         return;
 
     // The status poll asks for the SD progress from now on.
@@ -133,7 +132,7 @@ void PrintContainer1::RefreshListButton_Action()
 {
     // Release and initialise the card so that a card changed meanwhile is
     // read afresh, then list it; the printer link refills the list.
-    Globals::serialWrite(QStringLiteral("M22"), 45);
-    Globals::serialWrite(QStringLiteral("M21"), 45);
-    Globals::serialWrite(QStringLiteral("M20"), 45);
+    Globals::serialWrite(QStringLiteral("M22"), Globals::ReplyTimeoutSeconds);
+    Globals::serialWrite(QStringLiteral("M21"), Globals::ReplyTimeoutSeconds);
+    Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds);
 }

@@ -3,7 +3,6 @@
 #include "link/Globals.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintState.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -18,6 +17,58 @@
 namespace {
 
 const QString noFileToPause = QStringLiteral("No file is being printed, so there is nothing to pause.");
+
+// Each line goes to the printer as a command of its own, every one tried
+// whatever became of the one before. The lines carry no line feed: the write
+// path adds it, and the communication log shows each line as written here.
+void sendEach(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        Globals::serialWrite(line, Globals::ReplyTimeoutSeconds);
+}
+
+// Pauses the SD print, heaters off, motors off, then releases and
+// initialises the card so that it can be listed and chosen from again.
+QStringList cancelLines()
+{
+    return { QStringLiteral("M25"), QStringLiteral("M104 S0"), QStringLiteral("M140 S0"),
+        QStringLiteral("M84"), QStringLiteral("M22"), QStringLiteral("M21") };
+}
+
+// A cold pause of the print of `file`, stopped at byte `bytePosition`, with
+// the set-points and the head's position the printer reported: the print
+// paused and the printer asked to report, the resume file written to the
+// card, the printer parked cold.
+QStringList coldPauseLines(const QString& file, double bytePosition, int bedTarget, int extruderTarget,
+    double x, double y, double z, double e)
+{
+    using platform::numberText;
+    const QStringList pauseAndAsk { QStringLiteral("M25"), QStringLiteral("M400"), QStringLiteral("M105"),
+        QStringLiteral("M114"), QStringLiteral("M27") };
+    // Every line up to "M29" is stored in the resume file, unexecuted.
+    const QStringList resumeFile {
+        QStringLiteral("M28 recover.g"),
+        QStringLiteral("G28 Z"),
+        QStringLiteral("M190 S") + numberText(bedTarget),
+        QStringLiteral("M109 S") + numberText(extruderTarget),
+        QStringLiteral("G28"),
+        QStringLiteral("G1 F2000 X") + numberText(x) + QStringLiteral(" Y") + numberText(y)
+            + QStringLiteral(" Z") + numberText(z),
+        QStringLiteral("G92 E") + numberText(e),
+        QStringLiteral("M23 ") + file,
+        // The printer reads the byte position as a whole number.
+        QStringLiteral("M26 S") + numberText(platform::toInt32(bytePosition)),
+        // The resume file deletes itself before it starts the print again.
+        QStringLiteral("M30 recover.g"),
+        QStringLiteral("M400"),
+        QStringLiteral("M24"),
+        QStringLiteral("M29 recover.g"),
+    };
+    // Parked cold: Z homed, heaters, fan and motors off.
+    const QStringList coldPark { QStringLiteral("M400"), QStringLiteral("G28 Z"), QStringLiteral("M104 S0"),
+        QStringLiteral("M140 S0"), QStringLiteral("M106 S0"), QStringLiteral("M84") };
+    return pauseAndAsk + resumeFile + coldPark;
+}
 
 void designBar(scaleableProgressBar* bar, int left, int top, int maximum)
 {
@@ -130,7 +181,7 @@ void PrintContainer2::PrintNowButton_Action()
     m_PrintNowButton->setEnabled(false);
     // "M24" starts the file "Prepare Print >" selected with "M23". A
     // refused line started nothing: the print flags stay as they were.
-    if (!Globals::serialWrite(QStringLiteral("M24"), 45))
+    if (!Globals::serialWrite(QStringLiteral("M24"), Globals::ReplyTimeoutSeconds))
         return;
     // The status poll now also asks for the SD progress, and the write path
     // keeps moves away from the running print.
@@ -142,14 +193,7 @@ void PrintContainer2::PrintNowButton_Action()
 void PrintContainer2::CancelPrintButton_Action()
 {
     showChooser();
-    // Pause the SD print, heaters off, motors off, then release and
-    // initialise the card so that it can be listed and chosen from again.
-    Globals::serialWrite(QStringLiteral("M25"), 45);
-    Globals::serialWrite(QStringLiteral("M104 S0"), 45);
-    Globals::serialWrite(QStringLiteral("M140 S0"), 45);
-    Globals::serialWrite(QStringLiteral("M84"), 45);
-    Globals::serialWrite(QStringLiteral("M22"), 45);
-    Globals::serialWrite(QStringLiteral("M21"), 45);
+    sendEach(cancelLines());
     Globals::flagPrinting = false;
     m_CancelPrintButton->setEnabled(false);
 }
@@ -164,49 +208,18 @@ void PrintContainer2::ColdPause_Action()
     // Without a file the resume file would select none ("M23 " alone) and
     // could never carry the print on.
     if (Globals::SDFilePrinting.isEmpty()) {
-        platform::showMessage(noFileToPause);
+        Globals::showMessage(noFileToPause);
         return;
     }
 
-    // Cleared first: the homing and move lines below must pass the write
-    // path's printing guard, and the interrupted print has no end to see.
+    // Cleared first: the homing and move lines must pass the write path's
+    // printing guard, and the interrupted print has no end to see.
     Globals::flagPrinting = false;
 
-    const auto send = [](const QString& line) { Globals::serialWrite(line, 45); };
-    using platform::numberText;
-
-    send(QStringLiteral("M25"));
-    send(QStringLiteral("M400"));
-    send(QStringLiteral("M105"));
-    send(QStringLiteral("M114"));
-    send(QStringLiteral("M27"));
-
-    // Every line up to "M29" is stored in the resume file, unexecuted. Each
-    // value is read as its line is built; the printer's answers to the
-    // queries above come only after this handler, so the file carries what
-    // the printer reported before the click.
-    send(QStringLiteral("M28 recover.g"));
-    send(QStringLiteral("G28 Z"));
-    send(QStringLiteral("M190 S") + numberText(Globals::BedSet()));
-    send(QStringLiteral("M109 S") + numberText(Globals::T0Set()));
-    send(QStringLiteral("G28"));
-    send(QStringLiteral("G1 F2000 X") + numberText(Globals::XPosition()) + QStringLiteral(" Y")
-        + numberText(Globals::YPosition()) + QStringLiteral(" Z") + numberText(Globals::ZPosition()));
-    send(QStringLiteral("G92 E") + numberText(Globals::EPosition()));
-    send(QStringLiteral("M23 ") + Globals::SDFilePrinting);
-    // The printer reads the byte position as a whole number.
-    send(QStringLiteral("M26 S") + numberText(platform::toInt32(Globals::SDPrintState())));
-    // The resume file deletes itself before it starts the print again.
-    send(QStringLiteral("M30 recover.g"));
-    send(QStringLiteral("M400"));
-    send(QStringLiteral("M24"));
-    send(QStringLiteral("M29 recover.g"));
-
-    // Parked cold: Z homed, heaters, fan and motors off.
-    send(QStringLiteral("M400"));
-    send(QStringLiteral("G28 Z"));
-    send(QStringLiteral("M104 S0"));
-    send(QStringLiteral("M140 S0"));
-    send(QStringLiteral("M106 S0"));
-    send(QStringLiteral("M84"));
+    // The values are those of the click: the printer's answers to the
+    // pause's queries come only after this handler, so the resume file
+    // carries what the printer reported before.
+    sendEach(
+        coldPauseLines(Globals::SDFilePrinting, Globals::SDPrintState(), Globals::BedSet(), Globals::T0Set(),
+            Globals::XPosition(), Globals::YPosition(), Globals::ZPosition(), Globals::EPosition()));
 }

@@ -2,11 +2,22 @@
 
 namespace Globals {
 
-QString SDFilePrinting;
+namespace {
+
+// The start value of every value resetPrintState() puts back, written once.
+struct PrintValues {
+    QString SDFilePrinting;
+};
+
+PrintValues values;
+
+} // namespace
+
+QString& SDFilePrinting = values.SDFilePrinting;
 
 void resetPrintState()
 {
-    SDFilePrinting.clear();
+    values = {};
 }
 
 } // namespace Globals

@@ -39,7 +39,7 @@ const Position& position(int number)
 
 bool send(const QString& line)
 {
-    Globals::serialWrite(line + QLatin1Char('\n'), 45);
+    Globals::sendLines({ line });
     // A write error has disconnected, and the disconnection has reset the
     // procedure.
     return Globals::flagCommPortReady();

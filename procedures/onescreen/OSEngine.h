@@ -16,9 +16,10 @@ bool levelingTour();
 bool startingHeight();
 
 // --- Command lines -----------------------------------------------------------------
-// Sends one line (the line feed is added here) and tells whether the link
-// still stands afterwards. A line the write path refused while printing
-// leaves the link up, and the step goes on.
+// Sends one line as a command of its own and tells whether the link still
+// stands afterwards: a step stops at the first line that drops it, where a
+// list sent at once would go on. A line the write path refused while
+// printing leaves the link up, and the step goes on.
 bool send(const QString& line);
 // The move "G1 F2000 X<x> Y<y>" to a position (1 centre, 2 to 5 corners):
 // the line, and the line sent.

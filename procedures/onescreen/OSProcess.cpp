@@ -1,7 +1,6 @@
 #include "procedures/onescreen/OSProcess.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "ui/shell/Shell.h"
@@ -10,22 +9,48 @@
 
 namespace Globals {
 
-bool OSChecking = true;
-bool OSLeveling = false;
-bool OSSettingStartingHeight = false;
-bool OSAtStartingHeight = false;
-int OSPositionCurrent = 0;
-int OSLevelingTripSteps = 0;
-int OSPositionHighest = 0;
-double OSPositionHighestZ = 0;
+namespace {
 
-bool OSStartingHeightIsCorrect = false;
-bool OSBedIsLevel = false;
-double OSPosition1Z = 0;
-double OSPosition2Z = 0;
-double OSPosition3Z = 0;
-double OSPosition4Z = 0;
-double OSPosition5Z = 0;
+// The start value of every value OSProcessReset() puts back, written once.
+struct OSValues {
+    bool OSChecking = true;
+    bool OSLeveling = false;
+    bool OSSettingStartingHeight = false;
+    bool OSAtStartingHeight = false;
+    int OSPositionCurrent = 0;
+    int OSLevelingTripSteps = 0;
+    int OSPositionHighest = 0;
+    double OSPositionHighestZ = 0;
+
+    bool OSStartingHeightIsCorrect = false;
+    bool OSBedIsLevel = false;
+    double OSPosition1Z = 0;
+    double OSPosition2Z = 0;
+    double OSPosition3Z = 0;
+    double OSPosition4Z = 0;
+    double OSPosition5Z = 0;
+};
+
+OSValues values;
+
+} // namespace
+
+bool& OSChecking = values.OSChecking;
+bool& OSLeveling = values.OSLeveling;
+bool& OSSettingStartingHeight = values.OSSettingStartingHeight;
+bool& OSAtStartingHeight = values.OSAtStartingHeight;
+int& OSPositionCurrent = values.OSPositionCurrent;
+int& OSLevelingTripSteps = values.OSLevelingTripSteps;
+int& OSPositionHighest = values.OSPositionHighest;
+double& OSPositionHighestZ = values.OSPositionHighestZ;
+
+bool& OSStartingHeightIsCorrect = values.OSStartingHeightIsCorrect;
+bool& OSBedIsLevel = values.OSBedIsLevel;
+double& OSPosition1Z = values.OSPosition1Z;
+double& OSPosition2Z = values.OSPosition2Z;
+double& OSPosition3Z = values.OSPosition3Z;
+double& OSPosition4Z = values.OSPosition4Z;
+double& OSPosition5Z = values.OSPosition5Z;
 
 namespace {
 QPointer<OneScreen> page;
@@ -41,6 +66,11 @@ void setOSPage(OneScreen* onePage)
     page = onePage;
 }
 
+void OSEnableMainButton()
+{
+    OSEngine::setMainButtonEnabled(true);
+}
+
 void OSProcess()
 {
     if (!flagCommPortReady())
@@ -49,8 +79,8 @@ void OSProcess()
 
     // Heights measured on a hot bed change as it cools.
     if (T0Current() > 40 || BedCurrent() > 40) {
-        platform::showMessage(QStringLiteral("We can't proceed while the printer is hot.  Please try again "
-                                             "once both the hotend and bed have cooled down."));
+        Globals::showMessage(QStringLiteral("We can't proceed while the printer is hot.  Please try again "
+                                            "once both the hotend and bed have cooled down."));
         return;
     }
 
@@ -69,26 +99,12 @@ void OSProcessReset()
 {
     Shell::instance().setNextEnabled(true);
 
-    OSPosition1Z = 0;
-    OSPosition2Z = 0;
-    OSPosition3Z = 0;
-    OSPosition4Z = 0;
-    OSPosition5Z = 0;
+    // The page reads none of the values, so they all go back at once.
+    values = {};
 
     // Page 0's rule switches the bed panel off and the main button on.
     OSEngine::showPage(0);
     OSEngine::setCaption(QStringLiteral("Begin Checking Starting Height"));
-
-    OSPositionCurrent = 0;
-    OSPositionHighest = 0;
-    OSPositionHighestZ = 0;
-    OSStartingHeightIsCorrect = false;
-    OSChecking = true;
-    OSLeveling = false;
-    OSLevelingTripSteps = 0;
-    OSSettingStartingHeight = false;
-    OSAtStartingHeight = false;
-    OSBedIsLevel = false;
 
     OSEngine::setMainButtonEnabled(true);
 

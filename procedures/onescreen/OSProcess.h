@@ -10,31 +10,31 @@ namespace Globals {
 // At most one phase flag is set; a click runs the phases in the order
 // checking, levelling, starting height, so a phase that hands over lets the
 // next one make its first step in the same click.
-extern bool OSChecking;
-extern bool OSLeveling;
-extern bool OSSettingStartingHeight;
+extern bool& OSChecking;
+extern bool& OSLeveling;
+extern bool& OSSettingStartingHeight;
 // The nozzle stands at the bed centre; the next click saves the Z offset.
-extern bool OSAtStartingHeight;
+extern bool& OSAtStartingHeight;
 // Where the nozzle stands in the active phase (1 centre, 2 to 5 corners);
 // 0 before the phase has made its first move.
-extern int OSPositionCurrent;
+extern int& OSPositionCurrent;
 // Corner-to-corner moves made on the levelling tour (0 to 7).
-extern int OSLevelingTripSteps;
+extern int& OSLevelingTripSteps;
 // The highest corner (2 to 5), 0 while none is chosen, and its height (mm).
-extern int OSPositionHighest;
-extern double OSPositionHighestZ;
+extern int& OSPositionHighest;
+extern double& OSPositionHighestZ;
 
 // --- Results of the check -------------------------------------------------------
-extern bool OSStartingHeightIsCorrect;
-extern bool OSBedIsLevel;
+extern bool& OSStartingHeightIsCorrect;
+extern bool& OSBedIsLevel;
 // The height measured at each position (mm): the Z the printer reported when
 // the user clicked there, less the corner's offset. A larger Z means the bed
 // stands lower, so the largest corner height is the highest corner.
-extern double OSPosition1Z;
-extern double OSPosition2Z;
-extern double OSPosition3Z;
-extern double OSPosition4Z;
-extern double OSPosition5Z;
+extern double& OSPosition1Z;
+extern double& OSPosition2Z;
+extern double& OSPosition3Z;
+extern double& OSPosition4Z;
+extern double& OSPosition5Z;
 
 // --- Positions (absolute printer coordinates, mm) --------------------------------
 // 1 is the bed centre, 2 to 5 the corners, which the check visits in that
@@ -74,5 +74,10 @@ void OSProcessReset();
 // and asks for the settings.
 OneScreen* OSPage();
 void setOSPage(OneScreen* page);
+
+// Enables the page's main button, the one way to it from outside the
+// procedure: every bed-motion panel, wherever it is hosted, asks for it
+// after each click. Nothing while no page is built.
+void OSEnableMainButton();
 
 } // namespace Globals

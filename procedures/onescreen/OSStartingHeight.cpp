@@ -3,7 +3,6 @@
 // Z 0 by changing the Z offset in its memory.
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "procedures/onescreen/OSEngine.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "ui/shell/Shell.h"
@@ -16,6 +15,15 @@ const char* const waitForOffsetMessage = "The printer has not reported its Z off
                                          "moment, then click \"Save Starting Height\" again.";
 const char* const noOffsetMessage = "This printer does not report its starting height (its Z offset), so the "
                                     "starting height cannot be saved from here.  Click \"Next\" to go on.";
+
+// Makes `offset` the printer's Z offset for good, then asks for the
+// settings again, so that the next report is the offset just stored. Stops
+// at a line that drops the link.
+bool storeZOffset(double offset)
+{
+    return send(QStringLiteral("M206 Z") + millimetreText(offset)) && send(QStringLiteral("M500"))
+        && askForSettings();
+}
 
 bool toTheCentre()
 {
@@ -34,7 +42,7 @@ bool toTheCentre()
 // is stored; the phase ends and the owner goes on.
 bool withoutOffset()
 {
-    platform::showMessage(QString::fromUtf8(noOffsetMessage));
+    Globals::showMessage(QString::fromUtf8(noOffsetMessage));
     Globals::OSAtStartingHeight = false;
     Globals::OSSettingStartingHeight = false;
     Shell::instance().setNextEnabled(true);
@@ -54,14 +62,12 @@ bool save()
     if (!settingsReportedSinceQuery()) {
         if (settingsQueryAnswered())
             return withoutOffset();
-        platform::showMessage(QString::fromUtf8(waitForOffsetMessage));
+        Globals::showMessage(QString::fromUtf8(waitForOffsetMessage));
         return true;
     }
 
     // After homing Z the printer's Z 0 is then the height the user set.
-    const double offset = Globals::OldZOffset - Globals::ZPosition();
-    if (!send(QStringLiteral("M206 Z") + millimetreText(offset)) || !send(QStringLiteral("M500"))
-        || !askForSettings())
+    if (!storeZOffset(Globals::OldZOffset - Globals::ZPosition()))
         return false;
     Globals::OSAtStartingHeight = false;
     Globals::OSSettingStartingHeight = false;

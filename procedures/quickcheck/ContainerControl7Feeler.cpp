@@ -1,10 +1,9 @@
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
-#include "platform/Pictures.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
+#include "procedures/quickcheck/SLProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -16,7 +15,6 @@
 #include "ui/widgets/LevelingPictures.h"
 #include "ui/widgets/PicturePart.h"
 
-#include <QIcon>
 #include <QToolButton>
 
 using namespace feeler;
@@ -30,10 +28,7 @@ const char* const notPositionedMessage = "The platform and extruder have not bee
 // The page's own jog buttons of an earlier layout, kept off the page.
 void designLegacyArrow(QToolButton* button, const char* picture, int left, int top, const QString& helpTag)
 {
-    button->setIcon(QIcon(platform::picture(QLatin1String(picture))));
-    button->setGeometry(left, top, 24, 24);
-    button->setToolTip(helpTag);
-    hideAndDisable(button);
+    hideAndDisable(designArrow(button, picture, left, top, helpTag));
 }
 
 void designLegacyHeading(ScaleableLabel* label, int left, int top, const QString& text)
@@ -41,6 +36,23 @@ void designLegacyHeading(ScaleableLabel* label, int left, int top, const QString
     designText(label, QRect(left, top, 100, 20), text, false, Qt::AlignTop);
     setBold(label);
     hideAndDisable(label);
+}
+
+// The offset goes to zero (not stored) first, so that the height the user
+// reaches afterwards is free of the old one; then to the bed centre, the bed
+// at `startHeight`.
+QStringList positioningLines(int startHeight)
+{
+    return QStringList { QStringLiteral("M206 Z0") } + toTheCentreLines(startHeight);
+}
+
+// The nozzle touches the gauge at `z`, measured with a zero offset: the
+// negated Z makes that height the new zero, stored for good. Homing Z then
+// lowers the bed from the nozzle.
+QStringList savingLines(double z)
+{
+    return { QStringLiteral("M206 Z") + platform::numberText(-1.0 * z), QStringLiteral("M500"),
+        QStringLiteral("G28 Z") };
 }
 
 } // namespace
@@ -135,19 +147,10 @@ void ContainerControl7Feeler::PositionButton_Action()
     // The write path lets "M206" through during a print, where clearing the
     // offset would move the nozzle of the running print.
     if (Globals::flagPrinting) {
-        platform::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
-    // The offset goes to zero (not stored) first, so that the height the
-    // user reaches afterwards is free of the old one.
-    const bool sent = sendFeelerLines({
-        QStringLiteral("M206 Z0"),
-        QStringLiteral("G28 Z"),
-        QStringLiteral("G28 X Y"),
-        QStringLiteral("G1 F3000 X100 Y125"),
-        QStringLiteral("G1 F2000 Z") + platform::numberText(Globals::ZCalibrationStartPoint),
-    });
-    if (!sent)
+    if (!Globals::sendLines(positioningLines(Globals::ZCalibrationStartPoint)))
         return;
     m_positionedOnConnection = Globals::ConnectionCount;
     m_ZEndstopButton->setEnabled(true);
@@ -160,26 +163,19 @@ void ContainerControl7Feeler::ZEndstopButton_Action()
         return;
     // Neither a new offset nor a store of it may reach a running print.
     if (Globals::flagPrinting) {
-        platform::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
     // The printer restarts with every connection: it is no longer homed, and
     // the zero offset the positioning set is gone. A Z from then on would
     // store a wrong starting height for good.
     if (m_positionedOnConnection == 0 || m_positionedOnConnection != Globals::ConnectionCount) {
-        platform::showMessage(QString::fromUtf8(notPositionedMessage));
+        Globals::showMessage(QString::fromUtf8(notPositionedMessage));
         return;
     }
-    // The nozzle touches the gauge at the reported Z, measured with a zero
-    // offset: the negated Z makes that height the new zero. It is the last
-    // report, so a jog whose answer is still on its way is not in it.
-    const QString offset = platform::numberText(-1.0 * Globals::ZPosition());
-    const bool sent = sendFeelerLines({
-        QStringLiteral("M206 Z") + offset,
-        QStringLiteral("M500"),
-        QStringLiteral("G28 Z"),
-    });
-    if (!sent)
+    // The last reported Z: a jog whose answer is still on its way is not in
+    // it.
+    if (!Globals::sendLines(savingLines(Globals::ZPosition())))
         return;
     m_ZEndstopButton->setText(QStringLiteral("Starting Height Set"));
     m_ZEndstopButton->setEnabled(false);

@@ -9,14 +9,6 @@ class ScaleableLabel;
 class ScaleablePushButton;
 class scaleableCanvas;
 
-namespace Globals {
-
-// The bed height (mm) the starting-height page and the first levelling page
-// move to before the user brings the bed up to the nozzle.
-inline constexpr int ZCalibrationStartPoint = 10;
-
-} // namespace Globals
-
 // The set-starting-height page: clears the printer's Z offset and brings the
 // nozzle over the middle of the bed; the user raises the bed to the feeler
 // gauge with the bed-height panel; "Set Starting Height" stores the height

@@ -1,5 +1,6 @@
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
 
+#include "link/Globals.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -44,17 +45,12 @@ void ContainerControl8Feeler::PositionButton_Action()
         return;
     // No offset line: homing applies the offset the printer holds, so Z 0 is
     // the starting height just set.
-    sendFeelerLines({
-        QStringLiteral("G28 Z"),
-        QStringLiteral("G28 X Y"),
-        QStringLiteral("G1 F3000 X100 Y125"),
-        QStringLiteral("G1 F2000 Z0"),
-    });
+    Globals::sendLines(toTheCentreLines(0));
 }
 
 void ContainerControl8Feeler::HeightIsCorrect_Action()
 {
-    if (!sendFeelerLines({ QStringLiteral("G28 Z") }))
+    if (!Globals::sendLines({ QStringLiteral("G28 Z") }))
         return;
     Globals::gStep += 1;
     Globals::gShowStep();

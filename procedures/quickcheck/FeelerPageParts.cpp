@@ -1,7 +1,6 @@
 #include "procedures/quickcheck/FeelerPageParts.h"
 
 #include "link/Globals.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
@@ -42,18 +41,14 @@ void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool
 bool connectedAfterAsking()
 {
     if (!Globals::flagCommPortReady())
-        platform::showMessage(QStringLiteral("Not Connected!"));
+        Globals::showMessage(QStringLiteral("Not Connected!"));
     return Globals::flagCommPortReady();
 }
 
-bool sendFeelerLines(const QStringList& lines)
+QStringList toTheCentreLines(int bedHeight)
 {
-    bool allSent = true;
-    for (const QString& line : lines) {
-        if (!Globals::serialWrite(line + QLatin1Char('\n'), 45))
-            allSent = false;
-    }
-    return allSent;
+    return { QStringLiteral("G28 Z"), QStringLiteral("G28 X Y"), QStringLiteral("G1 F3000 X100 Y125"),
+        QStringLiteral("G1 F2000 Z") + platform::numberText(bedHeight) };
 }
 
 } // namespace feeler

@@ -6,9 +6,9 @@
 class BedMotionButtons;
 class FourCornerPositionButtons;
 
-// What the quick check, the feeler-gauge levelling pages and the
-// starting-height pages do alike: the way the pages embed the two panels and
-// the way a click talks to the printer.
+// What the feeler-gauge levelling pages and the starting-height pages do
+// alike: the way they embed the two panels, a click's question for the
+// printer before it sends anything, and the way to the bed centre.
 namespace feeler {
 
 void embedBedPanel(BedMotionButtons* panel, const QRect& place, bool enabled);
@@ -20,11 +20,9 @@ void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool
 // connection made while the box was up lets the click go on.
 bool connectedAfterAsking();
 
-// Sends the lines one after another, each with the ordinary reply time-out,
-// without waiting for the printer's answers. All are tried even after one is
-// refused (the write path tells each refusal); true only if every one was
-// written, so that a page changes what it shows only for a click that
-// reached the printer.
-bool sendFeelerLines(const QStringList& lines);
+// Homes Z, then X and Y, and brings the nozzle over the bed centre with the
+// bed at `bedHeight` (mm): the place where the starting height is set and
+// checked.
+QStringList toTheCentreLines(int bedHeight);
 
 } // namespace feeler

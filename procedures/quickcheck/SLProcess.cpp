@@ -1,18 +1,25 @@
 #include "procedures/quickcheck/SLProcess.h"
 
 #include "link/Globals.h"
-#include "link/PrinterLink.h"
-#include "procedures/quickcheck/FeelerPageParts.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
-#include "ui/kit/scaleableBevelButton.h"
-#include "ui/kit/scaleablePagePanel.h"
 #include "ui/shell/ShellState.h"
 
 #include <QPointer>
 
 namespace Globals {
 
-int SLStep = 0;
+namespace {
+
+// The start value of every value SLProcessReset() puts back, written once.
+struct SLValues {
+    int SLStep = 0;
+};
+
+SLValues values;
+
+} // namespace
+
+int& SLStep = values.SLStep;
 
 namespace {
 
@@ -21,12 +28,30 @@ QPointer<SimpleLevelCheck> page;
 // The connection on which the check last homed the printer; 0 for none.
 int homedOnConnection = 0;
 
-void showCheckPage(int pageIndex, const char* caption)
+// What each click that moves the printer sends, by the step it makes (1 to
+// 4). Coordinates are absolute throughout. After homing the nozzle travels
+// to beside the first position, goes down to its test height and slides
+// across onto it; the next two are reached by lifting to Z2, travelling and
+// lowering to the test height, so the nozzle never drags across the bed. The
+// last step homes, then switches the motors off before the flow moves on to
+// heating.
+QStringList stepLines(int step)
 {
-    if (!page)
-        return;
-    page->BevelButton1()->setText(QLatin1String(caption));
-    page->PagePanel1()->setValue(pageIndex);
+    switch (step) {
+    case 1:
+        return { QStringLiteral("G28"), QStringLiteral("G1 F2000 X205 Y125"), QStringLiteral("G1 F1500 Z1"),
+            QStringLiteral("G1 F1500 X195 Y125") };
+    case 2:
+        return { QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y220"),
+            QStringLiteral("G1 F1500 Z0.2") };
+    case 3:
+        return { QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y20"),
+            QStringLiteral("G1 F1500 Z-0.05") };
+    case 4:
+        return { QStringLiteral("G28"), QStringLiteral("M84") };
+    default:
+        return {};
+    }
 }
 
 // Sends a step's lines. A printer connected anew has just restarted and
@@ -38,10 +63,35 @@ bool sendStepLines(QStringList lines)
     const QString home = QStringLiteral("G28");
     if (lines.first() != home && homedOnConnection != ConnectionCount)
         lines.prepend(home);
-    if (!feeler::sendFeelerLines(lines))
+    if (!sendLines(lines))
         return false;
     homedOnConnection = ConnectionCount;
     return true;
+}
+
+// The check's writes to its page; each does nothing while no page is built.
+void showPage(int pageIndex)
+{
+    if (page)
+        page->showPage(pageIndex);
+}
+
+void setCaption(const char* caption)
+{
+    if (page)
+        page->setCaption(QLatin1String(caption));
+}
+
+void setMainButtonEnabled(bool enabled)
+{
+    if (page)
+        page->setMainButtonEnabled(enabled);
+}
+
+void setFailButtonEnabled(bool enabled)
+{
+    if (page)
+        page->setFailButtonEnabled(enabled);
 }
 
 } // namespace
@@ -61,49 +111,29 @@ void SLProcess()
     if (!flagCommPortReady())
         return;
     if (flagPrinting) {
-        PrinterLink::instance().showMessage(QStringLiteral("Can't do this while printing!"));
+        showMessage(QStringLiteral("Can't do this while printing!"));
         return;
     }
 
-    // Coordinates are absolute throughout. After homing the nozzle travels
-    // to beside the first position, goes down to its test height and slides
-    // across onto it; the next two are reached by lifting to Z2, travelling
-    // and lowering to the test height, so the nozzle never drags across the
-    // bed.
     switch (SLStep) {
     case 0:
-        if (page) {
-            page->BevelButton1()->setText(QStringLiteral("Check First Position"));
-            page->FailButton()->setEnabled(true);
-            page->PagePanel1()->setValue(1);
-        }
+        setCaption("Check First Position");
+        setFailButtonEnabled(true);
+        showPage(1);
         break;
     case 1:
-        if (!sendStepLines({ QStringLiteral("G28"), QStringLiteral("G1 F2000 X205 Y125"),
-                QStringLiteral("G1 F1500 Z1"), QStringLiteral("G1 F1500 X195 Y125") }))
-            return;
-        showCheckPage(2, "Yes");
-        break;
     case 2:
-        if (!sendStepLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y220"),
-                QStringLiteral("G1 F1500 Z0.2") }))
-            return;
-        showCheckPage(3, "Yes");
-        break;
     case 3:
-        if (!sendStepLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y20"),
-                QStringLiteral("G1 F1500 Z-0.05") }))
+        if (!sendStepLines(stepLines(SLStep)))
             return;
-        showCheckPage(4, "Yes - Start Printing");
+        setCaption(SLStep == 3 ? "Yes - Start Printing" : "Yes");
+        showPage(SLStep + 1);
         break;
     case 4:
-        // Home, then motors off, before the flow moves on to heating.
-        if (!sendStepLines({ QStringLiteral("G28"), QStringLiteral("M84") }))
+        if (!sendStepLines(stepLines(SLStep)))
             return;
-        if (page) {
-            page->BevelButton1()->setEnabled(false);
-            page->BevelButton1()->setText(QStringLiteral("Check Complete"));
-        }
+        setMainButtonEnabled(false);
+        setCaption("Check Complete");
         gStep = 6;
         gShowStep();
         break;
@@ -115,17 +145,14 @@ void SLProcess()
 
 void SLProcessReset()
 {
-    if (page) {
-        page->BevelButton1()->setText(QStringLiteral("Begin Quick Check"));
-        page->BevelButton1()->setEnabled(true);
-        page->PagePanel1()->setValue(0);
-    }
-    SLStep = 0;
+    setCaption("Begin Quick Check");
+    setMainButtonEnabled(true);
+    showPage(0);
+    values = {};
     UseQuicker = true;
     gStep = 4;
     gShowStep();
-    if (page)
-        page->FailButton()->setEnabled(false);
+    setFailButtonEnabled(false);
 }
 
 } // namespace Globals

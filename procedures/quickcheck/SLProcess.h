@@ -4,13 +4,14 @@ class SimpleLevelCheck;
 
 // The quick level check: the nozzle is placed at three positions in turn and
 // the user confirms each with the feeler gauge. Whether the levelling step
-// offers it at all is Globals::UseQuicker (ui/shell/ShellState.h).
+// offers it at all is Globals::UseQuicker (ui/shell/ShellState.h). After it,
+// the value that the feeler-gauge pages of the same folder share.
 namespace Globals {
 
 // The clicks handled so far, and so the next one: 0 before the first click,
 // 4 before the last, 5 once the check is complete. Only the page's hidden
 // duplicate of the main button takes it past 5; those clicks do nothing else.
-extern int SLStep;
+extern int& SLStep;
 
 // One click of the page's main button: the lines of the current step, then
 // the page, then the flow. Not connected, the click is ignored without a
@@ -33,5 +34,10 @@ void SLProcessReset();
 // moves the flow.
 SimpleLevelCheck* SLPage();
 void setSLPage(SimpleLevelCheck* page);
+
+// --- The feeler-gauge pages beside the check --------------------------------
+// The bed height (mm) the starting-height page and the first levelling page
+// move to before the user brings the bed up to the nozzle.
+inline constexpr int ZCalibrationStartPoint = 10;
 
 } // namespace Globals

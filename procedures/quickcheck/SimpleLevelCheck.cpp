@@ -203,6 +203,26 @@ SimpleLevelCheck::~SimpleLevelCheck()
         Globals::setSLPage(nullptr);
 }
 
+void SimpleLevelCheck::showPage(int page)
+{
+    m_PagePanel1->setValue(page);
+}
+
+void SimpleLevelCheck::setCaption(const QString& caption)
+{
+    m_BevelButton1->setText(caption);
+}
+
+void SimpleLevelCheck::setMainButtonEnabled(bool enabled)
+{
+    m_BevelButton1->setEnabled(enabled);
+}
+
+void SimpleLevelCheck::setFailButtonEnabled(bool enabled)
+{
+    m_FailButton->setEnabled(enabled);
+}
+
 void SimpleLevelCheck::Reset_Action()
 {
     Globals::SLProcessReset();

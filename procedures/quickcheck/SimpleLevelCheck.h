@@ -13,8 +13,8 @@ class scaleablePagePanel;
 // introduction, the instructions and one question page per check position.
 // The main button runs the check (Globals::SLProcess) one click at a time,
 // "No" hands over to the full procedure and "Restart" starts again. The
-// check writes the panel's page, the main button and "No"; nothing else here
-// changes after it is built.
+// check writes the panel's page, the main button and "No", through the four
+// functions below; nothing else here changes after it is built.
 class SimpleLevelCheck : public scaleableContainerControl {
     Q_OBJECT
 public:
@@ -23,6 +23,14 @@ public:
 
     // A question's design text; the question pages show all three.
     static QString questionText(int question);
+
+    // What the check (Globals::SLProcess) writes: the panel's page (0 the
+    // introduction, 1 the instructions, 2 to 4 the questions), the main
+    // button's caption and switch, and the switch of "No".
+    void showPage(int page);
+    void setCaption(const QString& caption);
+    void setMainButtonEnabled(bool enabled);
+    void setFailButtonEnabled(bool enabled);
 
     ScaleablePushButton* Reset() const { return m_Reset; }
     ScaleablePushButton* PushButton1() const { return m_PushButton1; }

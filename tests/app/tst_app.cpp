@@ -1,10 +1,9 @@
 #include "link/Globals.h"
 #include "platform/Clock.h"
-#include "ui/kit/Scaleable.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableWindow.h"
 #include "app/App.h"
-#include "ui/widgets/TemperatureWidget.h"
+#include "ui/widgets/temperatureDisplay.h"
 
 #include <QTest>
 #include <memory>
@@ -12,15 +11,14 @@
 namespace {
 
 // A temperature widget that notes when it is asked to refresh.
-class NotingDisplay : public kit::Scaleable<QWidget>, public TemperatureWidget {
+class NotingDisplay : public temperatureDisplay {
 public:
     NotingDisplay(QWidget* parent, QString name, QStringList& asked)
-        : Scaleable(parent, kit::Registry::TemperatureDisplays)
+        : temperatureDisplay(parent)
         , m_name(std::move(name))
         , m_asked(asked)
     {
     }
-    void scale(scaleableWindow& window) override { scaleGeometry(window); }
     void updateAllTemps() override { m_asked.append(m_name); }
 
 private:

@@ -609,9 +609,9 @@ void MainWindowTest::linkViewSwitchesItsWidget_data()
     // clang-format off
     QTest::newRow("T1SetPoint") << Item::T1SetPoint << WidgetOf([](MainWindow& w) -> QWidget* { return w.T1SetPoint(); });
     QTest::newRow("PrintingBar") << Item::PrintingBar << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintUI2()->PrintingBar(); });
-    QTest::newRow("PrintUI1") << Item::PrintUI1 << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintUI1(); });
-    QTest::newRow("PrintUI2") << Item::PrintUI2 << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintUI2(); });
-    QTest::newRow("PrintContainer1") << Item::PrintContainer1 << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintContainer1(); });
+    QTest::newRow("PrintUI1") << Item::FileChooser << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintUI1(); });
+    QTest::newRow("PrintUI2") << Item::PrintProgressPage << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintUI2(); });
+    QTest::newRow("PrintContainer1") << Item::FinishedPrintPage << WidgetOf([](MainWindow& w) -> QWidget* { return w.PrintContainer1(); });
     // clang-format on
 }
 

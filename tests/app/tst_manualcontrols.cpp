@@ -120,35 +120,32 @@ public:
 // step driver is called.
 class StepProbeShell : public Shell {
 public:
-    explicit StepProbeShell(Shell& window)
+    explicit StepProbeShell(MainWindow& window)
         : m_window(window)
+        , m_shell(window.shell())
     {
     }
     QStringList atShowStep;
 
-    void setNextEnabled(bool enabled) override { m_window.setNextEnabled(enabled); }
-    bool isNextEnabled() const override { return m_window.isNextEnabled(); }
-    void setBackVisible(bool visible) override { m_window.setBackVisible(visible); }
-    bool isBackVisible() const override { return m_window.isBackVisible(); }
-    void selectMainTab(int index) override { m_window.selectMainTab(index); }
-    int mainTab() const override { return m_window.mainTab(); }
-    void setStepPage(int page) override { m_window.setStepPage(page); }
-    int stepPage() const override { return m_window.stepPage(); }
+    void setNextEnabled(bool enabled) override { m_shell.setNextEnabled(enabled); }
+    void selectMainTab(int index) override { m_shell.selectMainTab(index); }
     void showStep() override
     {
+        // Next's own switch, whatever its tab shows.
         atShowStep.append(QStringLiteral("tab %1, Next %2, step %3, clicked yes %4")
-                              .arg(m_window.mainTab())
-                              .arg(m_window.isNextEnabled() ? "on" : "off")
+                              .arg(m_window.MainTabs()->value())
+                              .arg(m_window.NextButton()->testAttribute(Qt::WA_Disabled) ? "off" : "on")
                               .arg(Globals::gStep)
                               .arg(Globals::gHasClickedYes ? "yes" : "no"));
-        m_window.showStep();
+        m_shell.showStep();
     }
-    void showConnectionWindow() override { m_window.showConnectionWindow(); }
-    void enableOneScreenButton() override { m_window.enableOneScreenButton(); }
-    void placeOverMainWindow(QWidget& window) override { m_window.placeOverMainWindow(window); }
+    void showConnectionWindow() override { m_shell.showConnectionWindow(); }
+    void enableOneScreenButton() override { m_shell.enableOneScreenButton(); }
+    void placeOverMainWindow(QWidget& window) override { m_shell.placeOverMainWindow(window); }
 
 private:
-    Shell& m_window;
+    MainWindow& m_window;
+    Shell& m_shell;
 };
 
 } // namespace
@@ -473,7 +470,7 @@ void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
 {
     QFETCH(Action, action);
     showAdvancedTab();
-    StepProbeShell probe(m_window->shell());
+    StepProbeShell probe(*m_window);
     Shell::install(&probe);
     action(*m_window);
     Shell::install(&m_window->shell());

@@ -152,10 +152,10 @@ bool PrintTabTest::pollUntil(const QByteArray& query)
 void PrintTabTest::showFinishedPage()
 {
     LinkView& view = m_window->linkView();
-    view.setItemVisible(LinkView::Item::PrintUI1, false);
-    view.setItemVisible(LinkView::Item::PrintUI2, false);
+    view.setItemVisible(LinkView::Item::FileChooser, false);
+    view.setItemVisible(LinkView::Item::PrintProgressPage, false);
     view.selectMainTab(1);
-    view.setItemVisible(LinkView::Item::PrintContainer1, true);
+    view.setItemVisible(LinkView::Item::FinishedPrintPage, true);
     // While connected the Print tab lists the card as it comes up.
     if (Globals::flagCommPortReady())
         QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));

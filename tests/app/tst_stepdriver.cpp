@@ -14,7 +14,6 @@
 #include "app/App.h"
 #include "app/ConnectionWindow.h"
 #include "app/MainWindow.h"
-#include "ui/shell/Shell.h"
 #include "ui/shell/ShellState.h"
 
 #include <QTest>
@@ -195,10 +194,9 @@ void StepDriverTest::checkFirstPrintView(int page, const QList<QColor>& colours,
 
     QCOMPARE(window.PagePanel1()->value(), page);
     QCOMPARE(labelColours(window), colours);
+    // Hidden with its tab, Back is still shown by its own flag.
     QVERIFY(window.BackButton()->isDesignVisible());
-    // Hidden with its tab, Back is still shown for the pages that ask.
     QVERIFY(!window.BackButton()->isVisible());
-    QVERIFY(Shell::instance().isBackVisible());
     QCOMPARE(window.NextButton()->isEnabled(), nextEnabled);
 }
 
@@ -278,8 +276,8 @@ void StepDriverTest::backFromHeatingLeavesNextEnabled()
     QCOMPARE(labelColours(*m_window), QList<QColor>({ grey, grey, black, grey, grey }));
     // The driver disabled Next for step 5; Back enables it again.
     QVERIFY(m_window->NextButton()->isEnabled());
-    QVERIFY(Shell::instance().isNextEnabled());
-    QVERIFY(Shell::instance().isBackVisible());
+    QVERIFY(!m_window->NextButton()->testAttribute(Qt::WA_Disabled));
+    QVERIFY(m_window->BackButton()->isDesignVisible());
 }
 
 QTEST_MAIN(StepDriverTest)

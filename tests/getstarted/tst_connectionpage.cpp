@@ -6,6 +6,7 @@
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
 #include "support/QuarteredPicture.h"
+#include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -78,6 +79,7 @@ private slots:
     void automaticConnectionWithoutPortsKeepsNextDisabled();
     void automaticConnectionAgainStartsOverFromTheFirstPort();
     void automaticConnectionWhileConnectedOnlySaysSo();
+    void alreadyConnectedMessageHoldsTheReplyTimeout();
 
     void manualConnectionShowsTheWindowWithNextDisabled();
     void manualConnectionFailingInTheWindowEnablesNext();
@@ -375,6 +377,17 @@ void TestConnectionPage::automaticConnectionWhileConnectedOnlySaysSo()
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
     QVERIFY(f->recorder.debugLines.isEmpty()); // no port tried
     QVERIFY(view->calls.isEmpty());
+}
+
+void TestConnectionPage::alreadyConnectedMessageHoldsTheReplyTimeout()
+{
+    connectFirst();
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { alreadyConnected });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
 void TestConnectionPage::manualConnectionShowsTheWindowWithNextDisabled()

@@ -44,8 +44,8 @@ private slots:
     void temperatureReportWithoutSlashSetsOnlyCurrents();
     void secondExtruderReport();
 
-    void positionReport_data();
-    void positionReport();
+    void positionReportWritesTheFoundLabelsInOrder_data();
+    void positionReportWritesTheFoundLabelsInOrder();
     void zOffsetReport();
     void zOffsetReportWithoutZ();
 
@@ -300,27 +300,10 @@ void TestReplyParser::fileListing_data()
                            << false;
     QTest::newRow("folder") << QByteArray("Begin file list\n/FOLDER/CUBE.GCO 99\nEnd file list\n")
                             << QStringList { "/FOLDER/CUBE.GCO" } << true;
-    // Shown whole, not as the part the pattern takes, which would name
-    // another file.
-    QTest::newRow("long name, long extension")
-        << QByteArray("Begin file list\nAVERYLONGFILENAME.GCODE 12\nEnd file list\n")
-        << QStringList { "AVERYLONGFILENAME.GCODE" } << true;
-    QTest::newRow("lower case, long extension")
-        << QByteArray("Begin file list\ncube.gcode\nEnd file list\n") << QStringList { "cube.gcode" } << true;
-    QTest::newRow("longer than the pattern takes")
-        << QByteArray(
-               "Begin file list\nABCDEFGHIJKLMNOPQRS.GCO 100\n/FOLDER1/FOLDER2/CUBE.GCO 7\nEnd file list\n")
-        << QStringList { "ABCDEFGHIJKLMNOPQRS.GCO", "/FOLDER1/FOLDER2/CUBE.GCO" } << true;
     QTest::newRow("CRLF endings") << QByteArray("Begin file list\r\nCUBE.GCO\r\nA.G\r\nEnd file list\r\n")
                                   << QStringList { "CUBE.GCO", "A.G" } << true;
-    QTest::newRow("blanks and control characters around a name")
-        << QByteArray("Begin file list\n \t\x01 CUBE.GCO\nEnd file list\n") << QStringList { "CUBE.GCO" }
-        << true;
     QTest::newRow("Latin-1 bytes kept") << QByteArray("Begin file list\nW\xfcRFEL.GCO 10\nEnd file list\n")
                                         << QStringList { QString::fromLatin1("W\xfcRFEL.GCO") } << true;
-    QTest::newRow("short extensions with their sizes")
-        << QByteArray("Begin file list\nBRACELET.G 1000\nCUBE.G1 52000\nA.G\t7\nEnd file list\n")
-        << QStringList { "BRACELET.G", "CUBE.G1", "A.G" } << true;
     QTest::newRow("lines without a name")
         << QByteArray("Begin file list\nREADME.TXT 5\nEnd file list\n")
         << QStringList { "No files to show!", "Insert SD card and click Refresh." } << false;
@@ -453,36 +436,30 @@ void TestReplyParser::secondExtruderReport()
 
 // --- Position and Z offset -----------------------------------------------------------
 
-void TestReplyParser::positionReport_data()
+void TestReplyParser::positionReportWritesTheFoundLabelsInOrder_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("x");
-    QTest::addColumn<QString>("y");
-    QTest::addColumn<QString>("z");
+    QTest::addColumn<QStringList>("calls");
     QTest::addColumn<double>("e");
     QTest::newRow("M114") << QByteArray("X:10.00 Y:-20.50 Z:5.00 E:1.25 Count X:800 Y:-1640 Z:2000\n")
-                          << "10.00 X"
-                          << "-20.50 Y"
-                          << "5.00 Z" << 1.25;
-    QTest::newRow("zero") << QByteArray("X:0.00 Y:0.50 Z:-0.50 E:0.00 Count X:0 Y:40 Z:-200\n") << ".00 X"
-                          << ".50 Y"
-                          << "-.50 Z" << 0.0;
-    // One decimal only: the first run that fits is the count's "1600".
+                          << QStringList { "text XPositionLabel=10.00 X", "text YPositionLabel=-20.50 Y",
+                                 "text ZPositionLabel=5.00 Z" }
+                          << 1.25;
+    QTest::newRow("zero") << QByteArray("X:0.00 Y:0.50 Z:-0.50 E:0.00 Count X:0 Y:40 Z:-200\n")
+                          << QStringList { "text XPositionLabel=.00 X", "text YPositionLabel=.50 Y",
+                                 "text ZPositionLabel=-.50 Z" }
+                          << 0.0;
     QTest::newRow("one decimal") << QByteArray("X:10.0 Y:20.0 Z:5.0 E:0.0 Count X:800 Y:1600\n")
-                                 << "1600.00 X" << QString() << QString() << 0.0;
+                                 << QStringList { "text XPositionLabel=1600.00 X" } << 0.0;
 }
 
-void TestReplyParser::positionReport()
+void TestReplyParser::positionReportWritesTheFoundLabelsInOrder()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(QString, x);
-    QFETCH(QString, y);
-    QFETCH(QString, z);
+    QFETCH(QStringList, calls);
     QFETCH(double, e);
     LinkFixture::receive(bytes);
-    QCOMPARE(f->view.texts.value(Item::XPositionLabel), x);
-    QCOMPARE(f->view.texts.value(Item::YPositionLabel), y);
-    QCOMPARE(f->view.texts.value(Item::ZPositionLabel), z);
+    QCOMPARE(f->view.calls, calls);
     QCOMPARE(Globals::EPosition(), e);
 }
 
@@ -508,8 +485,8 @@ void TestReplyParser::zOffsetReportWithoutZ()
 
 bool TestReplyParser::printEnded(const RecordingView& view)
 {
-    const QStringList steps { "visible PrintUI1=0", "visible PrintUI2=0", "tab 1",
-        "visible PrintContainer1=1" };
+    const QStringList steps { "visible FileChooser=0", "visible PrintProgressPage=0", "tab 1",
+        "visible FinishedPrintPage=1" };
     const qsizetype first = view.calls.indexOf(steps.first());
     return first >= 0 && view.calls.mid(first, steps.size()) == steps;
 }

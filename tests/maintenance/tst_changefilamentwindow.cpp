@@ -18,7 +18,7 @@
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
-#include "ui/widgets/TemperatureWidget.h"
+#include "ui/widgets/temperatureDisplay.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -346,7 +346,7 @@ void TestChangeFilamentWindow::temperatureWidgetsAreLiveWhileOpen()
     // temperature widget that follows it.
     LinkFixture::receive("ok T:181.0 /220.0 B:60.0 /70.0 T0:181.0 /220.0 T1:0.0 /0.0 @:0 B@:0\n");
     for (kit::ScaleableObject* widget : kit::Registries::entries(kit::Registry::TemperatureDisplays))
-        dynamic_cast<TemperatureWidget*>(widget)->updateAllTemps();
+        dynamic_cast<temperatureDisplay*>(widget)->updateAllTemps();
     QCOMPARE(page->ExtruderTemperatureDisplay1()->ExtruderTemp()->text(),
         QStringLiteral("Extruder Temperature: 181 °C"));
     QCOMPARE(page->ExtruderTemperatureDisplay1()->ExtruderTargetTemp()->text(), QStringLiteral("220 °C"));

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "support/ReplyTimeoutWatch.h"
 
 #include <QTest>
 #include <memory>
@@ -17,6 +18,7 @@ private slots:
     void clickWhileNotConnectedChangesNothing();
     void hotPrinterIsRefused_data();
     void hotPrinterIsRefused();
+    void hotPrinterMessageHoldsTheReplyTimeout();
     void runsClickByClick_data();
     void runsClickByClick();
     void startingHeightTolerance_data();
@@ -92,6 +94,19 @@ void TestOneScreenEngine::hotPrinterIsRefused()
         QCOMPARE(Globals::OSPositionCurrent, 1);
         QCOMPARE(f->shownPage(), 1);
     }
+}
+
+void TestOneScreenEngine::hotPrinterMessageHoldsTheReplyTimeout()
+{
+    QVERIFY(f->connect(41, 20));
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
+
+    QCOMPARE(f->messages(),
+        QStringList { QStringLiteral("We can't proceed while the printer is hot.  Please try again once both "
+                                     "the hotend and bed have cooled down.") });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
 void TestOneScreenEngine::runsClickByClick_data()

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "support/ReplyTimeoutWatch.h"
 
 #include <QTest>
 #include <memory>
@@ -20,10 +21,18 @@ private slots:
     void offsetNotReportedSinceTheQueryIsRefused();
     void printerWithoutAnOffsetReportStoresNothingAndGoesOn();
     void lateReportThenTheSaveGoesAhead();
+    void saveMessagesHoldTheReplyTimeout_data();
+    void saveMessagesHoldTheReplyTimeout();
 
 private:
     // A level bed with the centre off: the clicks up to the save page.
     void toTheSavePage();
+    // Up to the save page while the printer is slow to answer the query the
+    // save depends on, the main button open.
+    void toTheSavePageBeforeTheAnswer();
+    // Up to the save page of a printer that never reports an offset, its
+    // answer to the query in.
+    void toTheSavePageWithoutAnOffset();
     void verifyStillSaving();
 
     std::unique_ptr<EngineFixture> f;
@@ -116,7 +125,7 @@ void TestOneScreenSave::savesTheOffsetAndFinishes()
     QVERIFY(QTest::qWaitFor([&] { return Globals::OldZOffset == newOffset; }, 5000));
 }
 
-void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
+void TestOneScreenSave::toTheSavePageBeforeTheAnswer()
 {
     f->sim.setZOffset(-1.0);
     QVERIFY(f->connect());
@@ -136,6 +145,13 @@ void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
     QTest::mouseClick(f->page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
     QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
     f->sim.clearReceived();
+}
+
+void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
+{
+    toTheSavePageBeforeTheAnswer();
+    if (QTest::currentTestFailed())
+        return;
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
@@ -150,7 +166,7 @@ void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
     QCOMPARE(f->sim.zOffset(), -1.0);
 }
 
-void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
+void TestOneScreenSave::toTheSavePageWithoutAnOffset()
 {
     f->sim.setZOffset(-1.0);
     f->sim.setReportsOffset(false);
@@ -161,6 +177,13 @@ void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
     // The bed's position report comes after the answer to the query.
     QVERIFY(f->bringBedTo(0.50));
     f->clearRecords();
+}
+
+void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
+{
+    toTheSavePageWithoutAnOffset();
+    if (QTest::currentTestFailed())
+        return;
 
     QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
 
@@ -211,6 +234,35 @@ void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
         [] { return Globals::OldZOffset == -2.5 && std::lround(Globals::ZPosition() * 1000) == 500; }, 5000));
     f->clearRecords();
     f->play({ saveClick(noBedMove, "-3") });
+}
+
+void TestOneScreenSave::saveMessagesHoldTheReplyTimeout_data()
+{
+    QTest::addColumn<bool>("offsetReported");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not reported yet") << true << waitMessage;
+    QTest::newRow("never reported")
+        << false
+        << QStringLiteral("This printer does not report its starting height (its Z offset), so the starting "
+                          "height cannot be saved from here.  Click \"Next\" to go on.");
+}
+
+void TestOneScreenSave::saveMessagesHoldTheReplyTimeout()
+{
+    QFETCH(bool, offsetReported);
+    QFETCH(QString, message);
+    if (offsetReported)
+        toTheSavePageBeforeTheAnswer();
+    else
+        toTheSavePageWithoutAnOffset();
+    if (QTest::currentTestFailed())
+        return;
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
+
+    QCOMPARE(f->messages(), QStringList { message });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
 QTEST_MAIN(TestOneScreenSave)

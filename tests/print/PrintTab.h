@@ -128,11 +128,11 @@ private:
             return m_tab.progress->PrintingBar();
         case Item::PrintingStatus:
             return m_tab.progress->PrintingStatus();
-        case Item::PrintUI1:
+        case Item::FileChooser:
             return m_tab.chooser;
-        case Item::PrintUI2:
+        case Item::PrintProgressPage:
             return m_tab.progress;
-        case Item::PrintContainer1:
+        case Item::FinishedPrintPage:
             return m_tab.finished;
         default:
             return nullptr;

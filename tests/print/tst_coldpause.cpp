@@ -1,4 +1,5 @@
 #include "PrintTab.h"
+#include "support/ReplyTimeoutWatch.h"
 
 #include <QTest>
 #include <memory>
@@ -76,6 +77,7 @@ private slots:
     void resumeFileCarriesTheStoredValues();
     void pollWaitsUntilTheResumeFileIsClosed();
     void withNoFileItSendsNothingAndSaysWhy();
+    void withNoFileTheMessageHoldsTheReplyTimeout();
     void notConnectedEveryLineIsRefused();
 
 private:
@@ -239,6 +241,18 @@ void TestColdPause::withNoFileItSendsNothingAndSaysWhy()
     QVERIFY(f->nothingSent());
     QVERIFY(Globals::flagPrinting);
     QVERIFY(f->sim.writtenFiles().isEmpty());
+}
+
+void TestColdPause::withNoFileTheMessageHoldsTheReplyTimeout()
+{
+    QVERIFY(f->openAndConnect());
+    Globals::flagPrinting = true;
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    f->tab.progress->ColdPause_Action();
+
+    QCOMPARE(f->recorder.messages, QStringList { noFileToPause });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
 void TestColdPause::notConnectedEveryLineIsRefused()

@@ -1,6 +1,7 @@
 #include "PrintTab.h"
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
+#include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -54,6 +55,7 @@ private slots:
     void notConnectedPrepareShowsOneMessageAndChangesNothing();
     void namesThePrinterWouldMisreadAreNotSent_data();
     void namesThePrinterWouldMisreadAreNotSent();
+    void unsendableNameMessageHoldsTheReplyTimeout();
     void namesGoToThePrinterByteForByte_data();
     void namesGoToThePrinterByteForByte();
 
@@ -420,6 +422,18 @@ void TestFileChooser::namesThePrinterWouldMisreadAreNotSent()
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
+}
+
+void TestFileChooser::unsendableNameMessageHoldsTheReplyTimeout()
+{
+    f->sim.setSdFiles({ { QStringLiteral("A;B.GCO"), 500 } });
+    prepareToChoose(0);
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { unsafeName });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
 void TestFileChooser::namesGoToThePrinterByteForByte_data()

@@ -62,9 +62,9 @@ void TestFinishedPrint::cleanup()
 void TestFinishedPrint::finishPrint()
 {
     QVERIFY(f->tab.open());
-    f->tabView.setItemVisible(LinkView::Item::PrintUI1, false);
-    f->tabView.setItemVisible(LinkView::Item::PrintUI2, false);
-    f->tabView.setItemVisible(LinkView::Item::PrintContainer1, true);
+    f->tabView.setItemVisible(LinkView::Item::FileChooser, false);
+    f->tabView.setItemVisible(LinkView::Item::PrintProgressPage, false);
+    f->tabView.setItemVisible(LinkView::Item::FinishedPrintPage, true);
     QVERIFY(f->tab.finished->isVisible());
     Globals::gStep = 7;
 }

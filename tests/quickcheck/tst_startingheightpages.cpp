@@ -1,12 +1,14 @@
 #include "link/Globals.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
+#include "procedures/quickcheck/SLProcess.h"
 #include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
 #include "support/QuarteredPicture.h"
+#include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -44,6 +46,8 @@ private slots:
     void setPageRefusesWhilePrinting_data();
     void setPageRefusesWhilePrinting();
     void positioningCutOffByAWriteErrorChangesNothing();
+    void pageMessagesHoldTheReplyTimeout_data();
+    void pageMessagesHoldTheReplyTimeout();
     void leftoverJogButtonsMoveWithoutGuard_data();
     void leftoverJogButtonsMoveWithoutGuard();
     void canvasShowsTheTopLeftOfItsPicture();
@@ -485,6 +489,54 @@ void TestStartingHeightPages::positioningCutOffByAWriteErrorChangesNothing()
     QCOMPARE(f->recorder.messages.mid(1), QStringList(4, QStringLiteral("Not Connected!")));
     QVERIFY(!setPage()->ZEndstopButton()->isEnabled());
     QVERIFY(!f->shell.calls.contains(QStringLiteral("setNextEnabled false")));
+}
+
+void TestStartingHeightPages::pageMessagesHoldTheReplyTimeout_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<QString>("message");
+    const QString position = QStringLiteral("position");
+    const QString set = QStringLiteral("set");
+    const QString check = QStringLiteral("check");
+    const QString printing = QStringLiteral("Can't do this while printing!");
+    const QString notConnected = QStringLiteral("Not Connected!");
+    QTest::newRow("positioning while printing") << position << true << true << printing;
+    QTest::newRow("set while printing") << set << true << true << printing;
+    QTest::newRow("set before positioning")
+        << set << true << false
+        << QStringLiteral(
+               "The platform and extruder have not been positioned since the printer connected, so "
+               "this height can't be saved.  Please position them first, then set the starting "
+               "height.");
+    QTest::newRow("positioning without printer") << position << false << false << notConnected;
+    QTest::newRow("set without printer") << set << false << false << notConnected;
+    QTest::newRow("check height without printer") << check << false << false << notConnected;
+}
+
+void TestStartingHeightPages::pageMessagesHoldTheReplyTimeout()
+{
+    // The poll's last query may still wait for its answer when the user
+    // clicks: the printer is not silent while the user reads the box.
+    QFETCH(QString, button);
+    QFETCH(bool, connected);
+    QFETCH(bool, printing);
+    QFETCH(QString, message);
+    QVERIFY(connected ? f->connect() : f->openWithoutStart());
+    Globals::flagPrinting = printing;
+    ScaleablePushButton* clicked = checkPage()->PositionButton();
+    if (button == QLatin1String("position"))
+        clicked = setPage()->PositionButton();
+    else if (button == QLatin1String("set"))
+        clicked = setPage()->ZEndstopButton();
+    const ReplyTimeoutWatch watch(f->recorder);
+
+    QTest::mouseClick(clicked, Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages, QStringList { message });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
+    QVERIFY(onlyMarkerArrives(f->sim));
 }
 
 void TestStartingHeightPages::leftoverJogButtonsMoveWithoutGuard_data()

@@ -26,22 +26,10 @@ void RecordingShell::setNextEnabled(bool enabled)
     calls.append(QStringLiteral("setNextEnabled ") + onOff(enabled));
 }
 
-void RecordingShell::setBackVisible(bool visible)
-{
-    backVisible = visible;
-    calls.append(QStringLiteral("setBackVisible ") + onOff(visible));
-}
-
 void RecordingShell::selectMainTab(int index)
 {
     tab = index;
     calls.append(QStringLiteral("selectMainTab %1").arg(index));
-}
-
-void RecordingShell::setStepPage(int stepPage)
-{
-    page = stepPage;
-    calls.append(QStringLiteral("setStepPage %1").arg(stepPage));
 }
 
 void RecordingShell::showStep()

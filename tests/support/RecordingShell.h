@@ -6,7 +6,8 @@
 #include <functional>
 
 // A Shell that records every call as one line of text, in order, and keeps
-// what the pages can read back. Installs itself while it lives.
+// the last Next switch and main tab asked for. Installs itself while it
+// lives.
 class RecordingShell : public Shell {
 public:
     RecordingShell();
@@ -16,18 +17,10 @@ public:
 
     QStringList calls;
     bool nextEnabled = false;
-    bool backVisible = false;
     int tab = 0;
-    int page = 0;
 
     void setNextEnabled(bool enabled) override;
-    bool isNextEnabled() const override { return nextEnabled; }
-    void setBackVisible(bool visible) override;
-    bool isBackVisible() const override { return backVisible; }
     void selectMainTab(int index) override;
-    int mainTab() const override { return tab; }
-    void setStepPage(int stepPage) override;
-    int stepPage() const override { return page; }
     void showStep() override;
     void showConnectionWindow() override;
     // Records the call, then runs onEnableOneScreenButton when a test set it

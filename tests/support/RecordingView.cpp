@@ -2,68 +2,6 @@
 
 #include "link/Globals.h"
 
-QString RecordingView::name(Item item)
-{
-    switch (item) {
-    case Item::StatusLabel:
-        return QStringLiteral("StatusLabel");
-    case Item::NextButton:
-        return QStringLiteral("NextButton");
-    case Item::BedCurrentLabel:
-        return QStringLiteral("BedCurrentLabel");
-    case Item::T0CurrentLabel:
-        return QStringLiteral("T0CurrentLabel");
-    case Item::T1CurrentLabel:
-        return QStringLiteral("T1CurrentLabel");
-    case Item::T1SetPoint:
-        return QStringLiteral("T1SetPoint");
-    case Item::T1Label:
-        return QStringLiteral("T1Label");
-    case Item::XPositionLabel:
-        return QStringLiteral("XPositionLabel");
-    case Item::YPositionLabel:
-        return QStringLiteral("YPositionLabel");
-    case Item::ZPositionLabel:
-        return QStringLiteral("ZPositionLabel");
-    case Item::HeatPlatformButton:
-        return QStringLiteral("HeatPlatformButton");
-    case Item::HeatExtruderButton:
-        return QStringLiteral("HeatExtruderButton");
-    case Item::PrintNowButton:
-        return QStringLiteral("PrintNowButton");
-    case Item::PrintingBar:
-        return QStringLiteral("PrintingBar");
-    case Item::PrintingStatus:
-        return QStringLiteral("PrintingStatus");
-    case Item::LogLabel:
-        return QStringLiteral("LogLabel");
-    case Item::PrintUI1:
-        return QStringLiteral("PrintUI1");
-    case Item::PrintUI2:
-        return QStringLiteral("PrintUI2");
-    case Item::PrintContainer1:
-        return QStringLiteral("PrintContainer1");
-    }
-    return QStringLiteral("?");
-}
-
-QString RecordingView::name(Display display)
-{
-    switch (display) {
-    case Display::HeatingBed:
-        return QStringLiteral("HeatingBed");
-    case Display::PrintBed:
-        return QStringLiteral("PrintBed");
-    case Display::HeatingExtruder:
-        return QStringLiteral("HeatingExtruder");
-    case Display::PrintExtruder:
-        return QStringLiteral("PrintExtruder");
-    case Display::ChangeFilamentExtruder:
-        return QStringLiteral("ChangeFilamentExtruder");
-    }
-    return QStringLiteral("?");
-}
-
 void RecordingView::setItemText(Item item, const QString& text)
 {
     texts[item] = text;

@@ -3,6 +3,7 @@
 #include "link/LinkView.h"
 
 #include <QHash>
+#include <QMetaEnum>
 #include <QStringList>
 
 // A LinkView that records every call as one line of text, in order, and
@@ -20,8 +21,11 @@ public:
     QString terminal;
     int mainTab = 0;
 
-    static QString name(Item item);
-    static QString name(Display display);
+    // An element's or a display's name as the enum spells it.
+    template <typename Enum> static QString name(Enum value)
+    {
+        return QLatin1String(QMetaEnum::fromType<Enum>().valueToKey(int(value)));
+    }
 
     void setItemText(Item item, const QString& text) override;
     void setItemEnabled(Item item, bool on) override;

@@ -7,13 +7,7 @@ namespace {
 class NoShell : public Shell {
 public:
     void setNextEnabled(bool) override;
-    bool isNextEnabled() const override { return false; }
-    void setBackVisible(bool) override { }
-    bool isBackVisible() const override { return false; }
     void selectMainTab(int) override { }
-    int mainTab() const override { return 0; }
-    void setStepPage(int) override { }
-    int stepPage() const override { return 0; }
     void showStep() override { }
     void showConnectionWindow() override;
     void enableOneScreenButton() override { }

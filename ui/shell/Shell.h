@@ -12,21 +12,10 @@ public:
 
     // The Get Started tab's "Next >" button.
     virtual void setNextEnabled(bool enabled) = 0;
-    // The button's own switch, whatever its tab shows.
-    virtual bool isNextEnabled() const = 0;
-
-    // The "< Back" button.
-    virtual void setBackVisible(bool visible) = 0;
-    virtual bool isBackVisible() const = 0;
 
     // The main tab panel: 0 "Get Started", 1 "Print", 2 "Advanced". A tab
     // chosen here runs the tab handler as a click on it does.
     virtual void selectMainTab(int index) = 0;
-    virtual int mainTab() const = 0;
-
-    // The page shown by the Get Started tab's step page panel.
-    virtual void setStepPage(int page) = 0;
-    virtual int stepPage() const = 0;
 
     // The step driver: shows the page of Globals::gStep and brings the step
     // labels and the Next and Back buttons in line with it.

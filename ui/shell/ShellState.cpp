@@ -4,16 +4,36 @@
 
 namespace Globals {
 
-int gStep = 1;
-int gNumberOfSteps = 8;
-int gLevelStep = 4;
-int gZEndstopStep = 4;
-int gLoadFilamentNumberOfStepsBeforePrint = 2;
-bool gHasClickedYes = false;
-QColor gDisabledColor(0x7F, 0x7F, 0x7F);
-bool UseTaper = false;
-bool UseQuicker = true;
-double gMoveIncrement = 1.0;
+namespace {
+
+// The start value of every value resetShellState() puts back, written once.
+struct ShellValues {
+    int gStep = 1;
+    int gNumberOfSteps = 8;
+    int gLevelStep = 4;
+    int gZEndstopStep = 4;
+    int gLoadFilamentNumberOfStepsBeforePrint = 2;
+    bool gHasClickedYes = false;
+    QColor gDisabledColor { 0x7F, 0x7F, 0x7F };
+    bool UseTaper = false;
+    bool UseQuicker = true;
+    double gMoveIncrement = 1.0;
+};
+
+ShellValues values;
+
+} // namespace
+
+int& gStep = values.gStep;
+int& gNumberOfSteps = values.gNumberOfSteps;
+int& gLevelStep = values.gLevelStep;
+int& gZEndstopStep = values.gZEndstopStep;
+int& gLoadFilamentNumberOfStepsBeforePrint = values.gLoadFilamentNumberOfStepsBeforePrint;
+bool& gHasClickedYes = values.gHasClickedYes;
+QColor& gDisabledColor = values.gDisabledColor;
+bool& UseTaper = values.UseTaper;
+bool& UseQuicker = values.UseQuicker;
+double& gMoveIncrement = values.gMoveIncrement;
 
 void gShowStep()
 {
@@ -22,16 +42,7 @@ void gShowStep()
 
 void resetShellState()
 {
-    gStep = 1;
-    gNumberOfSteps = 8;
-    gLevelStep = 4;
-    gZEndstopStep = 4;
-    gLoadFilamentNumberOfStepsBeforePrint = 2;
-    gHasClickedYes = false;
-    gDisabledColor = QColor(0x7F, 0x7F, 0x7F);
-    UseTaper = false;
-    UseQuicker = true;
-    gMoveIncrement = 1.0;
+    values = {};
 }
 
 } // namespace Globals

@@ -6,20 +6,20 @@
 // link's values in the same namespace.
 namespace Globals {
 
-extern int gStep;
-extern int gNumberOfSteps;
-extern int gLevelStep;
-extern int gZEndstopStep;
-extern int gLoadFilamentNumberOfStepsBeforePrint;
-extern bool gHasClickedYes;
+extern int& gStep;
+extern int& gNumberOfSteps;
+extern int& gLevelStep;
+extern int& gZEndstopStep;
+extern int& gLoadFilamentNumberOfStepsBeforePrint;
+extern bool& gHasClickedYes;
 // The colour of the step labels that are not the current one.
-extern QColor gDisabledColor;
+extern QColor& gDisabledColor;
 // The feeler-gauge pages are swapped for their taper-gauge twins.
-extern bool UseTaper;
+extern bool& UseTaper;
 // The quick level check stands in for the full one-screen procedure.
-extern bool UseQuicker;
+extern bool& UseQuicker;
 // Jog step of the Advanced tab's arrows, millimetres.
-extern double gMoveIncrement;
+extern double& gMoveIncrement;
 
 // Shows the page of the current step on the main window (the main window's
 // step driver, reached through the installed Shell).

@@ -1,7 +1,6 @@
 #include "ui/widgets/BedMotionButtons.h"
 
 #include "link/Globals.h"
-#include "platform/Pictures.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/shell/Shell.h"
@@ -16,13 +15,11 @@ void centredLabel(ScaleableLabel* label, const QRect& place, const QString& text
     designLabel(label, place, text)->setAlignment(Qt::AlignCenter);
 }
 
-// An icon-only arrow button: its picture first, then its place.
-void designArrow(scaleableBevelButton* button, const char* picture, int left, int top, const QString& helpTag)
+// An arrow button that also takes the keyboard focus, by click and by Tab.
+void designFocusArrow(
+    scaleableBevelButton* button, const char* picture, int left, int top, const QString& helpTag)
 {
-    button->setIcon(platform::picture(QLatin1String(picture)));
-    button->setGeometry(left, top, 24, 24);
-    button->setToolTip(helpTag);
-    button->setFocusPolicy(Qt::StrongFocus);
+    designArrow(button, picture, left, top, helpTag)->setFocusPolicy(Qt::StrongFocus);
 }
 
 } // namespace
@@ -47,16 +44,17 @@ BedMotionButtons::BedMotionButtons(QWidget* parent)
     setBold(m_Label1);
     centredLabel(m_Label2, QRect(112, 72, 100, 20), QStringLiteral("0.1 mm"));
     setBold(m_Label2);
-    designArrow(m_MoveDown, "ArrowDown.png", 36, 48, QStringLiteral("Click to move the bed DOWN 1mm."));
-    designArrow(
+    designFocusArrow(m_MoveDown, "ArrowDown.png", 36, 48, QStringLiteral("Click to move the bed DOWN 1mm."));
+    designFocusArrow(
         m_MoveDown10th, "ArrowDown.png", 150, 48, QStringLiteral("Click to move the bed DOWN 0.1mm."));
-    designArrow(m_MoveUp, "ArrowUp.png", 36, 20, QStringLiteral("Click to move the bed UP 1mm."));
-    designArrow(m_MoveUp10th, "ArrowUp.png", 150, 20, QStringLiteral("Click to move the bed UP 0.1mm."));
+    designFocusArrow(m_MoveUp, "ArrowUp.png", 36, 20, QStringLiteral("Click to move the bed UP 1mm."));
+    designFocusArrow(m_MoveUp10th, "ArrowUp.png", 150, 20, QStringLiteral("Click to move the bed UP 0.1mm."));
     centredLabel(m_Label3, QRect(224, 72, 100, 20), QStringLiteral("0.01 mm"));
     setBold(m_Label3);
-    designArrow(
+    designFocusArrow(
         m_MoveDown100th, "ArrowDown.png", 264, 48, QStringLiteral("Click to move the bed DOWN 0.01mm."));
-    designArrow(m_MoveUp100th, "ArrowUp.png", 264, 20, QStringLiteral("Click to move the bed UP 0.01mm."));
+    designFocusArrow(
+        m_MoveUp100th, "ArrowUp.png", 264, 20, QStringLiteral("Click to move the bed UP 0.01mm."));
     centredLabel(m_Label4, QRect(112, 0, 100, 20), QStringLiteral("Bed Height"));
 
     connect(m_MoveDown, &scaleableBevelButton::Action, this, &BedMotionButtons::MoveDown_Action);

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "ui/widgets/temperatureDisplay.h"
-
-class ScaleableLabel;
-class ScaleablePushButton;
-class scaleableComboBox;
+#include "ui/widgets/SetPointPanel.h"
 
 // The build platform's current and target temperature in one line, and a
 // box of preset targets. "Set", or Return in the box, sends the box's whole
 // number as the new target.
-class BedTemperatureControl : public temperatureDisplay {
+class BedTemperatureControl : public SetPointPanel {
     Q_OBJECT
 public:
     explicit BedTemperatureControl(QWidget* parent);
 
-    ScaleableLabel* BedCurrentDisplay() const { return m_BedCurrentDisplay; }
-    ScaleableLabel* BedLabel() const { return m_BedLabel; }
-    scaleableComboBox* BedSetPoint() const { return m_BedSetPoint; }
-    ScaleablePushButton* BedSetButton() const { return m_BedSetButton; }
+    ScaleableLabel* BedCurrentDisplay() const { return pairLine(); }
+    ScaleableLabel* BedLabel() const { return targetCaption(); }
+    scaleableComboBox* BedSetPoint() const { return targetBox(); }
+    ScaleablePushButton* BedSetButton() const { return setButton(); }
 
     // Choosing a row or typing sends nothing: only "Set" (or Return) does.
     void BedSetPoint_TextChanged();
@@ -26,10 +22,4 @@ public:
 
 protected:
     void Event_ContentsChanged() override;
-
-private:
-    ScaleableLabel* m_BedCurrentDisplay;
-    ScaleableLabel* m_BedLabel;
-    scaleableComboBox* m_BedSetPoint;
-    ScaleablePushButton* m_BedSetButton;
 };

@@ -1,6 +1,7 @@
 #include "ui/widgets/ControlDesign.h"
 
 #include "ui/kit/ScaleableLabel.h"
+#include "ui/kit/scaleableGroupBox.h"
 
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -12,12 +13,17 @@ QString shownText(const QString& designText)
     return shown;
 }
 
-ScaleableLabel* designLabel(ScaleableLabel* label, const QRect& place, const QString& designText)
+ScaleableLabel* placeLabel(ScaleableLabel* label, const QRect& place, const QString& designText)
 {
     label->setGeometry(place);
-    label->setTextFormat(Qt::PlainText);
     label->setText(shownText(designText));
     return label;
+}
+
+ScaleableLabel* designLabel(ScaleableLabel* label, const QRect& place, const QString& designText)
+{
+    label->setTextFormat(Qt::PlainText);
+    return placeLabel(label, place, designText);
 }
 
 ScaleableLabel* designText(
@@ -36,11 +42,17 @@ ScaleableLabel* designText(
 
 ScaleableLabel* designTopText(ScaleableLabel* label, const QRect& place, const QString& text, bool multiLine)
 {
-    label->setGeometry(place);
-    label->setText(shownText(text));
+    placeLabel(label, place, text);
     label->setWordWrap(multiLine);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+scaleableGroupBox* designGroup(scaleableGroupBox* group, const QRect& place, const QString& caption)
+{
+    group->setGeometry(place);
+    group->setTitle(caption);
+    return group;
 }
 
 void hideAndDisable(QWidget* control)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Pictures.h"
+
 #include <QRect>
 #include <QString>
 
@@ -7,6 +9,7 @@ class QObject;
 class QValidator;
 class QWidget;
 class ScaleableLabel;
+class scaleableGroupBox;
 
 // The design values the pages give their labels and buttons. Each helper
 // returns the control it was given, so that a page may create and design a
@@ -19,6 +22,11 @@ QString shownText(const QString& designText);
 // A label at its place showing its design text as plain text; its colour,
 // alignment and wrapping stay as they are.
 ScaleableLabel* designLabel(ScaleableLabel* label, const QRect& place, const QString& designText);
+
+// A label at its place showing its design text in the label's own text
+// format (Qt's choice between plain and rich text, unless set otherwise);
+// its colour, alignment and wrapping stay as they are.
+ScaleableLabel* placeLabel(ScaleableLabel* label, const QRect& place, const QString& designText);
 
 // The text most pages show: a black, plain-text designLabel; a multi-line
 // text wraps. Where `alignment` names no vertical side, a multi-line text
@@ -44,6 +52,22 @@ Button* designButton(
         button->setToolTip(helpTag);
     return button;
 }
+
+// An icon-only arrow button of 24 by 24 pixels: its picture first, then its
+// place, and its help tag where it has one.
+template <class Button>
+Button* designArrow(
+    Button* button, const char* picture, int left, int top, const QString& helpTag = QString())
+{
+    button->setIcon(platform::picture(QLatin1String(picture)));
+    button->setGeometry(left, top, 24, 24);
+    if (!helpTag.isEmpty())
+        button->setToolTip(helpTag);
+    return button;
+}
+
+// A group box at its place with its caption.
+scaleableGroupBox* designGroup(scaleableGroupBox* group, const QRect& place, const QString& caption);
 
 // A leftover of an earlier layout: built, but neither shown nor usable.
 void hideAndDisable(QWidget* control);

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "ui/widgets/temperatureDisplay.h"
-
-class ScaleableLabel;
-class ScaleablePushButton;
-class scaleableComboBox;
+#include "ui/widgets/SetPointPanel.h"
 
 // The extruder's current and target temperature in one line, and a
 // box of preset targets. "Set", or Return in the box, sends the box's whole
 // number as the new target.
-class ExtruderTemperatureControl : public temperatureDisplay {
+class ExtruderTemperatureControl : public SetPointPanel {
     Q_OBJECT
 public:
     explicit ExtruderTemperatureControl(QWidget* parent);
 
-    ScaleableLabel* ExtCurrent() const { return m_ExtCurrent; }
-    ScaleableLabel* ExtLabel() const { return m_ExtLabel; }
-    scaleableComboBox* ExtSetPoint() const { return m_ExtSetPoint; }
-    ScaleablePushButton* ExtSetButton() const { return m_ExtSetButton; }
+    ScaleableLabel* ExtCurrent() const { return pairLine(); }
+    ScaleableLabel* ExtLabel() const { return targetCaption(); }
+    scaleableComboBox* ExtSetPoint() const { return targetBox(); }
+    ScaleablePushButton* ExtSetButton() const { return setButton(); }
 
     // Choosing a row or typing sends nothing: only "Set" (or Return) does.
     void ExtSetPoint_TextChanged();
@@ -26,10 +22,4 @@ public:
 
 protected:
     void Event_ContentsChanged() override;
-
-private:
-    ScaleableLabel* m_ExtCurrent;
-    ScaleableLabel* m_ExtLabel;
-    scaleableComboBox* m_ExtSetPoint;
-    ScaleablePushButton* m_ExtSetButton;
 };

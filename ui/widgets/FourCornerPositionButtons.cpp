@@ -93,7 +93,7 @@ void FourCornerPositionButtons::moveToCorner(int x, int y)
         Globals::sendMove(QStringLiteral("Z"), QStringLiteral("2"), 0);
     Globals::serialWrite(QStringLiteral("G1 F") + platform::numberText(FCXYspeed) + QStringLiteral(" X")
             + platform::numberText(x) + QStringLiteral(" Y") + platform::numberText(y) + QStringLiteral("\n"),
-        45);
+        Globals::ReplyTimeoutSeconds);
     if (m_LiftBetweenPosition->isChecked())
         Globals::sendMove(QStringLiteral("Z"), QStringLiteral("-2"), 0);
 }

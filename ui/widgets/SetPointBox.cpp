@@ -23,5 +23,5 @@ bool sendSetPoint(const QString& prefix, const scaleableComboBox& box)
     // believes it set.
     if (!box.lineEdit()->hasAcceptableInput())
         return false;
-    return Globals::serialWrite(prefix + box.currentText() + QLatin1Char('\n'), 45);
+    return Globals::serialWrite(prefix + box.currentText() + QLatin1Char('\n'), Globals::ReplyTimeoutSeconds);
 }

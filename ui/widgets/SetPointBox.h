@@ -14,8 +14,8 @@ class scaleableComboBox;
 // The box at its place with its preset rows, taking threeDigitsOnly() input.
 void designSetPointBox(scaleableComboBox* box, const QRect& place, std::initializer_list<const char*> rows);
 
-// Sends the prefix, the box's text and one line feed, with the usual 45 s for
-// the reply; an empty box sends the prefix alone. A text the program put in
+// Sends the prefix, the box's text and one line feed, with the usual reply
+// time-out; an empty box sends the prefix alone. A text the program put in
 // the box past its check is not sent at all. Returns whether the line was
 // written.
 bool sendSetPoint(const QString& prefix, const scaleableComboBox& box);
