@@ -1,11 +1,9 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -35,14 +33,6 @@ const QString shownHeading = QStringLiteral("Communication log.\n");
 PrinterLink& link()
 {
     return PrinterLink::instance();
-}
-
-bool activate(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
 }
 
 int terminalsAlive()
@@ -93,25 +83,20 @@ private:
     bool connectToSimulator();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void CommWindowTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void CommWindowTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyS-sim"), m_sim->path() } });
+    m_fixture = std::make_unique<MainWindowFixture>(QStringLiteral("ttyS-sim"));
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void CommWindowTest::cleanup()
@@ -119,18 +104,11 @@ void CommWindowTest::cleanup()
     if (CommWindow* terminal = CommWindow::ifOpen())
         terminal->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Globals::Disconnect_Action();
-    link().resetForTest();
-    link().Serial1().read(link().Serial1().bytesAvailable());
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    m_recorder.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     Globals::resetShellState();
     App::AppTargetTextSize = 12;
     App::scaleAll(*m_window);
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 // The terminal as the "G-Code..." button opens it, in front.
@@ -148,8 +126,8 @@ bool CommWindowTest::connectToSimulator()
     Globals::connectToPort(0);
     if (!awaitStart())
         return false;
-    m_sim->clearReceived();
-    m_recorder->clear();
+    m_fixture->sim.clearReceived();
+    m_fixture->recorder.clear();
     return true;
 }
 
@@ -179,19 +157,11 @@ void CommWindowTest::designValues()
             "Update Every 5 Seconds", "Update Every 10 Seconds", QStringLiteral("Don\u2019t Update") }));
     QCOMPARE(terminal->UpdateTime()->currentIndex(), 1);
 
-    struct Box {
-        scaleableCheckBox* box;
-        QString caption;
-        QRect geometry;
-        bool ticked;
-    };
-    for (const Box& box : { Box { terminal->MonitorSD(), "SD Print", QRect(284, 21, 80, 20), false },
-             Box { terminal->MonitorPosition(), "Position", QRect(376, 21, 80, 20), true },
-             Box { terminal->MonitorTemp(), "Temperature", QRect(468, 21, 110, 20), true } }) {
-        QCOMPARE(box.box->text(), box.caption);
-        QCOMPARE(box.box->geometry(), box.geometry);
-        QCOMPARE(box.box->isChecked(), box.ticked);
-    }
+    VERIFY_DESIGN({
+        { terminal->MonitorSD(), DesignRow().text("SD Print").at(QRect(284, 21, 80, 20)).checked(false) },
+        { terminal->MonitorPosition(), DesignRow().text("Position").at(QRect(376, 21, 80, 20)).checked() },
+        { terminal->MonitorTemp(), DesignRow().text("Temperature").at(QRect(468, 21, 110, 20)).checked() },
+    });
 
     QCOMPARE(terminal->ClearButton()->text(), QStringLiteral("Clear Log"));
     QCOMPARE(terminal->ClearButton()->geometry(), QRect(590, 20, 100, 20));
@@ -261,13 +231,13 @@ void CommWindowTest::buildingRunsNoHandler()
     QVERIFY(Globals::MonitorSD);
     QCOMPARE(poll.mode(), Mode::Off);
     QCOMPARE(poll.period(), 2000);
-    QVERIFY(m_recorder->messages.isEmpty());
-    QCOMPARE(m_sim->received(), QByteArray());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
+    QCOMPARE(m_fixture->sim.received(), QByteArray());
 }
 
 void CommWindowTest::returnSendsTheLineAndTheLogShowsTheReplies()
 {
-    m_sim->setTemperatures(181, 220, 60, 70);
+    m_fixture->sim.setTemperatures(181, 220, 60, 70);
     QVERIFY(connectToSimulator());
     CommWindow* terminal = openTerminal();
     QVERIFY(terminal);
@@ -277,14 +247,14 @@ void CommWindowTest::returnSendsTheLineAndTheLogShowsTheReplies()
     QTest::keyClick(terminal->CommTX(), Qt::Key_Return);
 
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
-    QTRY_COMPARE(m_sim->received(), QByteArray("M105\n"));
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
     QCOMPARE(link().TimeoutTimer().period(), 45000);
     // The printer's answer, one line, echoed as the link hands it over.
     const QString reply = QStringLiteral("ok T:181.0 /220.0 B:60.0 /70.0 T0:181.0 /220.0 @:0 B@:0");
     QTRY_COMPARE(receivedLog().size(), before + 1);
     QCOMPARE(receivedLog().last(), "Received: " + reply + "\n");
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + "M105\n" + reply + "\n");
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 }
 
 void CommWindowTest::sendAndReturnFormTheirLines_data()
@@ -307,7 +277,7 @@ void CommWindowTest::sendAndReturnFormTheirLines()
     QFETCH(QString, echo);
     QVERIFY(connectToSimulator());
     // No answer comes to mix with the echo.
-    m_sim->setSilent(true);
+    m_fixture->sim.setSilent(true);
     CommWindow* terminal = openTerminal();
     QVERIFY(terminal);
 
@@ -317,7 +287,7 @@ void CommWindowTest::sendAndReturnFormTheirLines()
     else
         QTest::mouseClick(terminal->SendButton(), Qt::LeftButton);
 
-    QTRY_COMPARE(m_sim->received(), sent);
+    QTRY_COMPARE(m_fixture->sim.received(), sent);
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + echo);
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
@@ -328,7 +298,7 @@ void CommWindowTest::sendAndReturnFormTheirLines()
 void CommWindowTest::returnOutsideTheInputPressesSend()
 {
     QVERIFY(connectToSimulator());
-    m_sim->setSilent(true);
+    m_fixture->sim.setSilent(true);
     CommWindow* terminal = openTerminal();
     QVERIFY(terminal);
     QTest::keyClicks(terminal->CommTX(), QStringLiteral("M114"));
@@ -336,7 +306,7 @@ void CommWindowTest::returnOutsideTheInputPressesSend()
 
     QTest::keyClick(terminal->MonitorSD(), Qt::Key_Return);
 
-    QTRY_COMPARE(m_sim->received(), QByteArray("M114\n"));
+    QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M114\n"));
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + "M114\n");
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
     QVERIFY(!terminal->MonitorSD()->isChecked());
@@ -396,7 +366,7 @@ void CommWindowTest::inputGoesOutLineByLine()
     QFETCH(QStringList, messages);
     QVERIFY(connectToSimulator());
     // No answer comes to mix with the echo.
-    m_sim->setSilent(true);
+    m_fixture->sim.setSilent(true);
     Globals::flagPrinting = printing;
     CommWindow* terminal = openTerminal();
     QVERIFY(terminal);
@@ -414,10 +384,10 @@ void CommWindowTest::inputGoesOutLineByLine()
     // A line too long is turned away at once, not written for seconds.
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 
-    QVERIFY(onlyMarkerArrives(*m_sim) == sent.isEmpty());
+    QVERIFY(onlyMarkerArrives(m_fixture->sim) == sent.isEmpty());
     if (!sent.isEmpty())
-        QCOMPARE(m_sim->received(), sent + "M400\n");
-    QCOMPARE(m_recorder->messages, messages);
+        QCOMPARE(m_fixture->sim.received(), sent + "M400\n");
+    QCOMPARE(m_fixture->recorder.messages, messages);
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + echo);
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
 }
@@ -431,7 +401,7 @@ void CommWindowTest::logKeepsTheNewestLines()
     for (int n = 1; n <= 20000; ++n)
         stream += "line " + QByteArray::number(n) + '\n';
 
-    m_sim->sendRaw(stream);
+    m_fixture->sim.sendRaw(stream);
 
     QTRY_VERIFY_WITH_TIMEOUT(
         Globals::logArray.contains(logEntry(QStringLiteral("Received: line 20000\n"))), 30000);
@@ -450,7 +420,7 @@ void CommWindowTest::logKeepsTheNewestLines()
     QCOMPARE(terminal->CommRx()->document()->availableUndoSteps(), 0);
 
     // The newest lines keep coming in at the end.
-    m_sim->sendLine(QStringLiteral("line 20001"));
+    m_fixture->sim.sendLine(QStringLiteral("line 20001"));
     QTRY_VERIFY(terminal->CommRx()->toPlainText().endsWith(QStringLiteral("line 20001\n")));
     QVERIFY(terminal->CommRx()->toPlainText().startsWith(QStringLiteral("line 10002\n")));
 }
@@ -481,17 +451,17 @@ void CommWindowTest::refusedLinesAreEchoedAfterTheMessage()
     CommWindow* terminal = openTerminal();
     QVERIFY(terminal);
     QString logAtMessage;
-    m_recorder->onMessage = [&](const QString&) { logAtMessage = terminal->CommRx()->toPlainText(); };
+    m_fixture->recorder.onMessage = [&](const QString&) { logAtMessage = terminal->CommRx()->toPlainText(); };
 
     QTest::keyClicks(terminal->CommTX(), typed);
     QTest::keyClick(terminal->CommTX(), Qt::Key_Return);
 
-    QCOMPARE(m_recorder->messages, QStringList { message });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { message });
     QCOMPARE(logAtMessage, shownHeading);
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + typed + "\n");
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
     QTest::qWait(50);
-    QCOMPARE(m_sim->received(), QByteArray());
+    QCOMPARE(m_fixture->sim.received(), QByteArray());
 }
 
 void CommWindowTest::monitorBoxesSetTheirFlags_data()
@@ -537,7 +507,7 @@ void CommWindowTest::monitorBoxesSetTheirFlags()
         if (other != flag)
             QCOMPARE(*flags[other], other != 2);
     }
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 }
 
 void CommWindowTest::periodRowsSetThePollTimer_data()
@@ -603,7 +573,7 @@ void CommWindowTest::visibleFlagFollowsTheWindow()
     QVERIFY(Globals::commWindowVisible);
 
     // Behind the main window the terminal goes on showing the replies.
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
     QVERIFY(Globals::commWindowVisible);
     LinkFixture::receive("echo:behind\n");
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + "echo:behind\n");

@@ -1,13 +1,14 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
-#include "platform/Clock.h"
 #include "platform/ModalWindow.h"
 #include "platform/Numbers.h"
 #include "platform/SerialPortList.h"
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
-#include "support/StatusIcon.h"
+#include "support/ActiveWindow.h"
+#include "support/DesignRow.h"
+#include "support/MainWindowFixture.h"
+#include "support/StatusIcons.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -41,14 +42,6 @@ const QString lookingLine = QStringLiteral("Looking for devices, attempting conn
 PrinterLink& link()
 {
     return PrinterLink::instance();
-}
-
-bool activate(QWidget* window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
 }
 
 // Clicks a row of the port list, as the user picks a port.
@@ -149,24 +142,21 @@ private:
     void setPorts(const QList<platform::SerialPortEntry>& ports);
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void ConnectionWindowTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void ConnectionWindowTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    setPorts({ { simName, m_sim->path() }, { missingName, missingDevice } });
+    m_fixture = std::make_unique<MainWindowFixture>(simName);
+    QVERIFY(m_fixture->sim.isValid());
+    setPorts({ { simName, m_fixture->sim.path() }, { missingName, missingDevice } });
 }
 
 void ConnectionWindowTest::cleanup()
@@ -174,18 +164,11 @@ void ConnectionWindowTest::cleanup()
     if (ConnectionWindow* window = ConnectionWindow::ifOpen())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Globals::Disconnect_Action();
-    link().resetForTest();
-    link().Serial1().read(link().Serial1().bytesAvailable());
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    m_recorder.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     Globals::resetShellState();
     App::AppTargetTextSize = 12;
     App::scaleAll(*m_window);
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void ConnectionWindowTest::setPorts(const QList<platform::SerialPortEntry>& ports)
@@ -219,41 +202,27 @@ void ConnectionWindowTest::designValues()
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
 
-    struct Row {
-        QWidget* control;
-        QString text;
-        QRect geometry;
-        bool visible;
-        bool enabled;
+    // Its text, place and own visible switch, and whether it can be used.
+    const auto row = [](const QString& text, const QRect& geometry, bool visible, bool enabled) {
+        return DesignRow().text(text).at(geometry).ownVisible(visible).enabled(enabled);
     };
-    const QList<Row> controls {
-        { window.DoneButton(), "Done", QRect(416, 267, 110, 20), false, false },
-        { window.TryAgainButton(), "Refresh List", QRect(20, 280, 110, 20), true, true },
-        { window.WindowsDriverButton(), "Install Driver", QRect(445, 193, 110, 20), false, false },
-        { window.SelectLabel(), "Select Your Tarvo", QRect(20, 20, 110, 20), true, true },
-        { window.ConnectionList(), QString(), QRect(20, 52, 280, 184), true, true },
-        { window.ContainerControlStatus(), QString(), QRect(20, 248, 232, 20), true, true },
-        { window.LinkConnection(), "Help", QRect(252, 248, 48, 20), true, true },
-        { window.ConnectButton(), "Connect", QRect(190, 280, 110, 20), true, true },
-        { window.DisconnectButton(), "Disconnect", QRect(190, 19, 110, 22), false, false },
+    const DesignTable controls {
+        { window.DoneButton(), row("Done", QRect(416, 267, 110, 20), false, false) },
+        { window.TryAgainButton(), row("Refresh List", QRect(20, 280, 110, 20), true, true) },
+        { window.WindowsDriverButton(), row("Install Driver", QRect(445, 193, 110, 20), false, false) },
+        { window.SelectLabel(), row("Select Your Tarvo", QRect(20, 20, 110, 20), true, true) },
+        { window.ConnectionList(), row(QString(), QRect(20, 52, 280, 184), true, true) },
+        { window.ContainerControlStatus(), row(QString(), QRect(20, 248, 232, 20), true, true) },
+        { window.LinkConnection(), row("Help", QRect(252, 248, 48, 20), true, true) },
+        { window.ConnectButton(), row("Connect", QRect(190, 280, 110, 20), true, true) },
+        { window.DisconnectButton(), row("Disconnect", QRect(190, 19, 110, 22), false, false) },
     };
     // Created in this order, which is also the focus order.
     const QList<QWidget*> children = window.content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), controls.size());
-    for (int i = 0; i < controls.size(); ++i) {
-        const Row& row = controls.at(i);
-        QCOMPARE(children.at(i), row.control);
-        QCOMPARE(row.control->geometry(), row.geometry);
-        QCOMPARE(row.control->isEnabled(), row.enabled);
-        if (auto* scaleable = dynamic_cast<kit::ScaleableObject*>(row.control))
-            QCOMPARE(scaleable->isDesignVisible(), row.visible);
-        else
-            QCOMPARE(row.control->isHidden(), !row.visible);
-        if (auto* button = qobject_cast<QAbstractButton*>(row.control))
-            QCOMPARE(button->text(), row.text);
-        if (auto* label = qobject_cast<QLabel*>(row.control))
-            QCOMPARE(label->text(), row.text);
-    }
+    for (int i = 0; i < controls.size(); ++i)
+        QCOMPARE(children.at(i), controls.at(i).first);
+    VERIFY_DESIGN(controls);
     QVERIFY(window.SelectLabel()->font().bold());
     QVERIFY(window.LinkConnection()->font().underline());
     QCOMPARE(window.LinkConnection()->textColor(), QColor(0x00, 0x00, 0xCC));
@@ -273,9 +242,9 @@ void ConnectionWindowTest::designValues()
         QVERIFY2(!MenuRouter::hasHandler(&window, QLatin1String(item)), item);
 
     // Building sends, opens and logs nothing.
-    QVERIFY(m_recorder->debugLines.isEmpty());
+    QVERIFY(m_fixture->recorder.debugLines.isEmpty());
     QVERIFY(!link().Serial1().isOpen());
-    QCOMPARE(m_sim->received(), QByteArray());
+    QCOMPARE(m_fixture->sim.received(), QByteArray());
 }
 
 void ConnectionWindowTest::menuItemsActOnTheWindowInFront()
@@ -330,17 +299,18 @@ void ConnectionWindowTest::listShowsThePortsWithTheDebugLines()
 
     // Its activation built the list.
     QCOMPARE(rows(window), names);
-    QCOMPARE(m_recorder->debugLines.mid(m_recorder->debugLines.lastIndexOf(lookingLine)), debugLines);
+    QCOMPARE(m_fixture->recorder.debugLines.mid(m_fixture->recorder.debugLines.lastIndexOf(lookingLine)),
+        debugLines);
     QCOMPARE(window->ListIndex(), -1);
     QVERIFY(window->ConnectionList()->selectedItems().isEmpty());
 
-    m_recorder->debugLines.clear();
+    m_fixture->recorder.debugLines.clear();
     window->Event_Activate();
-    QCOMPARE(m_recorder->debugLines, debugLines);
+    QCOMPARE(m_fixture->recorder.debugLines, debugLines);
     QCOMPARE(rows(window), names);
     // Building the list touched neither port nor connection.
     QVERIFY(!link().Serial1().isOpen());
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 }
 
 void ConnectionWindowTest::refreshListClearsTheSelection()
@@ -352,13 +322,14 @@ void ConnectionWindowTest::refreshListClearsTheSelection()
 
     // A device plugged in since: the rebuilt list shows it.
     SimulatedPrinter other;
-    setPorts({ { simName, m_sim->path() }, { missingName, missingDevice }, { "ttyS-new", other.path() } });
-    m_recorder->debugLines.clear();
+    setPorts(
+        { { simName, m_fixture->sim.path() }, { missingName, missingDevice }, { "ttyS-new", other.path() } });
+    m_fixture->recorder.debugLines.clear();
     QTest::mouseClick(window->TryAgainButton(), Qt::LeftButton);
 
     QCOMPARE(rows(window), (QStringList { simName, missingName, "ttyS-new" }));
     QCOMPARE(window->ListIndex(), -1);
-    QCOMPARE(m_recorder->debugLines,
+    QCOMPARE(m_fixture->recorder.debugLines,
         (QStringList {
             lookingLine, "Number of ports: 3", "0", "Number of ports: 3", "1", "Number of ports: 3", "2" }));
 }
@@ -372,37 +343,39 @@ void ConnectionWindowTest::connectingFromTheStatusIcon()
     QStringList debugAfterConnect;
     bool openAfterConnect = false;
     bool closedOnStart = false;
-    m_recorder->onModal = [&](QWidget* shown) {
+    m_fixture->recorder.onModal = [&](QWidget* shown) {
         modal = qobject_cast<ConnectionWindow*>(shown);
         connectionWindowShown = modal != nullptr;
         if (!modal || !activate(modal))
             return;
         clickRow(modal, 0);
-        m_recorder->debugLines.clear();
+        m_fixture->recorder.debugLines.clear();
         QTest::mouseClick(modal->ConnectButton(), Qt::LeftButton);
         timeoutMode = link().TimeoutTimer().mode();
         timeoutPeriod = link().TimeoutTimer().period();
-        debugAfterConnect = m_recorder->debugLines;
+        debugAfterConnect = m_fixture->recorder.debugLines;
         openAfterConnect = link().Serial1().isOpen() && modal && modal->isVisible();
         // The printer's "start" closes the window while it is up.
         closedOnStart = QTest::qWaitFor([&] { return modal.isNull() || !modal->isVisible(); }, 5000);
     };
     QString statusAtMessage;
+    // The icon of a connected printer is the one to show.
+    const StatusIcons icons(QStringLiteral("Status-Icon-OK.png"));
     QImage iconAtMessage;
     bool windowGoneAtMessage = false;
     QString ownStatusAtMessage;
-    m_recorder->onMessage = [&](const QString&) {
+    m_fixture->recorder.onMessage = [&](const QString&) {
         // Closed, though Qt has not deleted it yet.
         if (modal)
             ownStatusAtMessage = modal->ContainerControlStatus()->StatusLabel()->text();
         statusAtMessage = m_window->ContainerControlStatus1()->StatusLabel()->text();
-        iconAtMessage = paintedIcon(m_window->ContainerControlStatus1()->StatusCanvas());
+        iconAtMessage = picturecheck::painted(*m_window->ContainerControlStatus1()->StatusCanvas());
         windowGoneAtMessage = ConnectionWindow::ifOpen() == nullptr;
     };
 
     QTest::mouseClick(m_window->ContainerControlStatus1()->StatusCanvas(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->modals.size(), 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
     QVERIFY(connectionWindowShown);
     QCOMPARE(timeoutMode, Mode::Single);
     QCOMPARE(timeoutPeriod, 10000);
@@ -410,12 +383,14 @@ void ConnectionWindowTest::connectingFromTheStatusIcon()
     QVERIFY(openAfterConnect);
     QVERIFY(closedOnStart);
     QVERIFY(Globals::flagCommPortReady());
-    QCOMPARE(m_recorder->messages, QStringList { "Connected!" });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { "Connected!" });
     // Right as soon as the printer has connected, not only after a repaint.
     QVERIFY(windowGoneAtMessage);
     QCOMPARE(ownStatusAtMessage, QStringLiteral("Tarvo connected."));
     QCOMPARE(statusAtMessage, QStringLiteral("Tarvo connected."));
-    QCOMPARE(iconAtMessage, expectedIcon(QStringLiteral("Status-Icon-OK.png"), QSize(20, 20)));
+    QCOMPARE(iconAtMessage.size(), QSize(20, 20));
+    const QString wrongIcon = icons.check(iconAtMessage);
+    QVERIFY2(wrongIcon.isEmpty(), qPrintable(wrongIcon));
     QCOMPARE(m_window->ContainerControlStatus1()->StatusLabel()->text(), QStringLiteral("Tarvo connected."));
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
 }
@@ -449,22 +424,22 @@ void ConnectionWindowTest::startLineEndsTheModalDisplay()
     QVERIFY(watchdog.isActive());
     QVERIFY(clicked);
     QVERIFY(Globals::flagCommPortReady());
-    QCOMPARE(m_recorder->messages, QStringList { "Connected!" });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { "Connected!" });
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void ConnectionWindowTest::restartAloneDoesNotConnect()
 {
-    m_sim->setStartOnOpen(false);
+    m_fixture->sim.setStartOnOpen(false);
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     clickRow(window, 0);
     QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
-    QTRY_VERIFY(m_sim->isPortOpen());
+    QTRY_VERIFY(m_fixture->sim.isPortOpen());
 
-    m_sim->sendLine(QStringLiteral("restart"));
+    m_fixture->sim.sendLine(QStringLiteral("restart"));
 
     // The line only cancels the time-out.
     QTRY_COMPARE(link().TimeoutTimer().mode(), Mode::Off);
@@ -472,7 +447,7 @@ void ConnectionWindowTest::restartAloneDoesNotConnect()
     QVERIFY(link().Serial1().isOpen());
     QCOMPARE(ConnectionWindow::ifOpen(), window);
     QVERIFY(window->isVisible());
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     QCOMPARE(
         window->ContainerControlStatus()->StatusLabel()->text(), QStringLiteral("Tarvo not yet connected."));
 }
@@ -482,12 +457,12 @@ void ConnectionWindowTest::missingPortShowsTheCodeAndKeepsTheWindow()
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     clickRow(window, 1);
-    m_recorder->debugLines.clear();
+    m_fixture->recorder.debugLines.clear();
 
     QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { couldNotOpen(QSerialPort::DeviceNotFoundError) });
-    QCOMPARE(m_recorder->debugLines.first(), QStringLiteral("1"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList { couldNotOpen(QSerialPort::DeviceNotFoundError) });
+    QCOMPARE(m_fixture->recorder.debugLines.first(), QStringLiteral("1"));
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!link().Serial1().isOpen());
     QVERIFY(!link().Serial1().dtr());
@@ -502,7 +477,7 @@ void ConnectionWindowTest::noRowSelectedDoesNothing()
 {
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
-    m_recorder->debugLines.clear();
+    m_fixture->recorder.debugLines.clear();
 
     QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
     window->ConnectionList_DoubleClick();
@@ -512,8 +487,8 @@ void ConnectionWindowTest::noRowSelectedDoesNothing()
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(10, 170));
 
     QCOMPARE(window->ListIndex(), -1);
-    QVERIFY(m_recorder->messages.isEmpty());
-    QVERIFY(m_recorder->debugLines.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
+    QVERIFY(m_fixture->recorder.debugLines.isEmpty());
     QVERIFY(!link().Serial1().isOpen());
     QVERIFY(!link().Serial1().dtr());
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Off);
@@ -522,21 +497,21 @@ void ConnectionWindowTest::noRowSelectedDoesNothing()
 
 void ConnectionWindowTest::doubleClickOpensWithoutTheDebugLine()
 {
-    m_sim->setStartOnOpen(false);
+    m_fixture->sim.setStartOnOpen(false);
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
-    m_recorder->debugLines.clear();
+    m_fixture->recorder.debugLines.clear();
 
     doubleClickRow(window, 0);
 
     QVERIFY(link().Serial1().isOpen());
-    QCOMPARE(link().Serial1().systemLocation(), m_sim->path());
+    QCOMPARE(link().Serial1().systemLocation(), m_fixture->sim.path());
     QVERIFY(link().Serial1().dtr());
     QCOMPARE(link().Serial1().baudRate(), 115200);
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
     QCOMPARE(link().TimeoutTimer().period(), 10000);
-    QVERIFY(!m_recorder->debugLines.contains(QStringLiteral("0")));
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(!m_fixture->recorder.debugLines.contains(QStringLiteral("0")));
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
     QCOMPARE(ConnectionWindow::ifOpen(), window);
 }
 
@@ -546,16 +521,16 @@ void ConnectionWindowTest::vanishedPortTakesTheFailurePath()
     QVERIFY(window);
     clickRow(window, 1);
     // The second device goes away after the list was built.
-    setPorts({ { simName, m_sim->path() } });
-    m_recorder->debugLines.clear();
+    setPorts({ { simName, m_fixture->sim.path() } });
+    m_fixture->recorder.debugLines.clear();
 
     QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { couldNotOpen(QSerialPort::DeviceNotFoundError) });
-    QCOMPARE(m_recorder->debugLines.first(), QStringLiteral("1"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList { couldNotOpen(QSerialPort::DeviceNotFoundError) });
+    QCOMPARE(m_fixture->recorder.debugLines.first(), QStringLiteral("1"));
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(!link().Serial1().isOpen());
-    QVERIFY(!m_sim->isPortOpen());
+    QVERIFY(!m_fixture->sim.isPortOpen());
     QCOMPARE(ConnectionWindow::ifOpen(), window);
 }
 
@@ -563,7 +538,7 @@ void ConnectionWindowTest::secondConnectClosesTheFirstAttempt()
 {
     SimulatedPrinter silent;
     silent.setStartOnOpen(false);
-    setPorts({ { "ttyS-silent", silent.path() }, { simName, m_sim->path() } });
+    setPorts({ { "ttyS-silent", silent.path() }, { simName, m_fixture->sim.path() } });
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     clickRow(window, 0);
@@ -573,17 +548,17 @@ void ConnectionWindowTest::secondConnectClosesTheFirstAttempt()
     clickRow(window, 1);
     QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
 
-    QCOMPARE(link().Serial1().systemLocation(), m_sim->path());
+    QCOMPARE(link().Serial1().systemLocation(), m_fixture->sim.path());
     QVERIFY(link().Serial1().isOpen());
     QTRY_VERIFY(!silent.isPortOpen());
     QTRY_VERIFY(Globals::flagCommPortReady());
-    QCOMPARE(m_recorder->messages, QStringList { "Connected!" });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { "Connected!" });
     QTRY_COMPARE(ConnectionWindow::ifOpen(), nullptr);
 }
 
 void ConnectionWindowTest::escapeClosesAndLeavesThePortOpen()
 {
-    m_sim->setStartOnOpen(false);
+    m_fixture->sim.setStartOnOpen(false);
     QPointer<ConnectionWindow> window = openWindow();
     QVERIFY(window);
     clickRow(window, 0);
@@ -606,23 +581,23 @@ void ConnectionWindowTest::escapeClosesAndLeavesThePortOpen()
     QVERIFY(link().Serial1().isOpen());
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
     QCOMPARE(link().TimeoutTimer().period(), 10000);
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 }
 
 void ConnectionWindowTest::returnPressesConnect()
 {
-    m_sim->setStartOnOpen(false);
+    m_fixture->sim.setStartOnOpen(false);
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     clickRow(window, 0);
-    m_recorder->debugLines.clear();
+    m_fixture->recorder.debugLines.clear();
 
     QTest::keyClick(window->ConnectionList(), Qt::Key_Return);
 
     QVERIFY(link().Serial1().isOpen());
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
     // Connect, not the double click: the row goes to the debug log.
-    QCOMPARE(m_recorder->debugLines, QStringList { "0" });
+    QCOMPARE(m_fixture->recorder.debugLines, QStringList { "0" });
 }
 
 void ConnectionWindowTest::ownIconRaisesTheOpenWindowInstead()
@@ -630,15 +605,15 @@ void ConnectionWindowTest::ownIconRaisesTheOpenWindowInstead()
     QPointer<ConnectionWindow> modal;
     int modalsAfterPress = -1;
     bool openAfterPress = false;
-    m_recorder->onModal = [&](QWidget* shown) {
+    m_fixture->recorder.onModal = [&](QWidget* shown) {
         // A second display inside the first is only counted.
-        if (m_recorder->modals.size() > 1)
+        if (m_fixture->recorder.modals.size() > 1)
             return;
         modal = qobject_cast<ConnectionWindow*>(shown);
         if (!modal || !activate(modal))
             return;
         QTest::mouseClick(modal->ContainerControlStatus()->StatusCanvas(), Qt::LeftButton);
-        modalsAfterPress = int(m_recorder->modals.size());
+        modalsAfterPress = int(m_fixture->recorder.modals.size());
         openAfterPress = ConnectionWindow::ifOpen() == modal && modal->isVisible();
     };
 
@@ -646,12 +621,12 @@ void ConnectionWindowTest::ownIconRaisesTheOpenWindowInstead()
 
     QCOMPARE(modalsAfterPress, 1);
     QVERIFY(openAfterPress);
-    QCOMPARE(m_recorder->modals.size(), 1);
+    QCOMPARE(m_fixture->recorder.modals.size(), 1);
     QCOMPARE(connectionWindowsAlive(), 1);
 
     // Once the modal display is over, the window can be shown modally again.
     Shell::instance().showConnectionWindow();
-    QCOMPARE(m_recorder->modals.size(), 2);
+    QCOMPARE(m_fixture->recorder.modals.size(), 2);
 }
 
 void ConnectionWindowTest::ownIconDoesNotNestARealModalDisplay()
@@ -724,12 +699,12 @@ void ConnectionWindowTest::mainIconWhileConnectedDoesNothing()
 {
     Globals::connectToPort(0);
     QTRY_VERIFY(Globals::flagCommPortReady());
-    m_recorder->clear();
+    m_fixture->recorder.clear();
 
     QTest::mouseClick(m_window->ContainerControlStatus1()->StatusCanvas(), Qt::LeftButton);
     QTest::mouseClick(m_window->ContainerControlStatus1()->StatusLabel(), Qt::LeftButton);
 
-    QVERIFY(m_recorder->modals.isEmpty());
+    QVERIFY(m_fixture->recorder.modals.isEmpty());
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
 }
 
@@ -738,20 +713,20 @@ void ConnectionWindowTest::helpOpensTheSupportPage()
     ConnectionWindow* window = openWindow();
     QVERIFY(window);
     QTest::mouseClick(window->LinkConnection(), Qt::LeftButton);
-    QCOMPARE(m_recorder->openedUrls, QList<QUrl> { WebAddresses::supportPage() });
+    QCOMPARE(m_fixture->recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
     QCOMPARE(ConnectionWindow::ifOpen(), window);
 }
 
 void ConnectionWindowTest::automaticConnectionBuildsNoWindow()
 {
-    setPorts({ { "ttyUSB-sim", m_sim->path() } });
+    setPorts({ { "ttyUSB-sim", m_fixture->sim.path() } });
     int windowsAtMessage = -1;
-    m_recorder->onMessage = [&](const QString&) { windowsAtMessage = connectionWindowsAlive(); };
+    m_fixture->recorder.onMessage = [&](const QString&) { windowsAtMessage = connectionWindowsAlive(); };
 
     Globals::autoConnect();
     QTRY_VERIFY(Globals::flagCommPortReady());
 
-    QCOMPARE(m_recorder->messages, QStringList { "Connected to Port: ttyUSB-sim !" });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { "Connected to Port: ttyUSB-sim !" });
     QCOMPARE(windowsAtMessage, 0);
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
 }
@@ -762,7 +737,7 @@ void ConnectionWindowTest::hiddenDisconnectButtonDisconnects()
     QVERIFY(window);
     // Not connected: nothing to drop.
     window->DisconnectButton_Action();
-    QVERIFY(m_recorder->messages.isEmpty());
+    QVERIFY(m_fixture->recorder.messages.isEmpty());
 
     Globals::connectToPort(0);
     QTRY_VERIFY(Globals::flagCommPortReady());

@@ -1,4 +1,3 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
@@ -8,6 +7,7 @@
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
@@ -186,8 +186,8 @@ void FeelerPagesTest::setStartingHeightHandsOverToTheStepDriver()
     QTest::mouseClick(page->PositionButton(), Qt::LeftButton);
     QVERIFY(!m_window->NextButton()->isEnabled());
     // The printer reports where the user brought the bed.
-    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), 45));
-    QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F2000 Z0.25\n"), Globals::ReplyTimeoutSeconds));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M114\n"), Globals::ReplyTimeoutSeconds));
     QTRY_COMPARE(Globals::ZPosition(), 0.25);
     m_fixture->sim.clearReceived();
     Globals::gStep = 3;

@@ -5,11 +5,8 @@
 #include "pages/maintenance/TapingWindow.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainerFull.h"
-#include "platform/Clock.h"
-#include "platform/SerialPortList.h"
 #include "platform/Timer.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -24,14 +21,6 @@
 #include <memory>
 
 namespace {
-
-bool activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    window->raise();
-    return QTest::qWaitForWindowActive(window);
-}
 
 // The change-filament windows that exist, closed ones waiting for deletion
 // included.
@@ -70,34 +59,28 @@ private slots:
     void textSizeKeyRescalesOnlyTheWindowInFront();
 
 private:
-    bool connectToSimulator();
     bool pollTemperatures();
     // Opens the change-filament window as its opener does, the modal display
     // leaving it shown.
     void openChangeFilamentWindow();
 
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
-    std::unique_ptr<SimulatedPrinter> m_sim;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void MaintenanceWindowsTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    QVERIFY(activate(m_window));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void MaintenanceWindowsTest::init()
 {
     App::AppTargetTextSize = 12;
     App::scaleAll(*m_window);
-    QVERIFY(activate(m_window));
-    m_recorder = std::make_unique<PlatformRecorder>();
-    platform::setFixedTimeOfDayText(QStringLiteral("12:00:00"));
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    platform::setSerialPortsOverride(
-        QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), m_sim->path() } });
+    QVERIFY(MainWindowFixture::showWindowInFront());
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
 }
 
 void MaintenanceWindowsTest::cleanup()
@@ -105,23 +88,10 @@ void MaintenanceWindowsTest::cleanup()
     delete ChangeFilamentWindow::ifOpen();
     delete TapingWindow::ifOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    Globals::Disconnect_Action();
-    PrinterLink::instance().resetForTest();
-    platform::setSerialPortsOverride(std::nullopt);
-    platform::setFixedTimeOfDayText(std::nullopt);
-    m_sim.reset();
-    m_recorder.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     Globals::resetShellState();
     App::AppTargetTextSize = 12;
     App::scaleAll(*m_window);
-}
-
-bool MaintenanceWindowsTest::connectToSimulator()
-{
-    Globals::connectToPort(0);
-    return QTest::qWaitFor([] { return Globals::flagCommPortReady(); }, 5000)
-        && QTest::qWaitFor([] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
 }
 
 // Ticks the status poll until its temperature query has been answered.
@@ -130,7 +100,7 @@ bool MaintenanceWindowsTest::pollTemperatures()
     platform::Timer& poll = PrinterLink::instance().MonitorTimer();
     const auto running = [&] { return poll.isRunning(); };
     for (int tick = 0; tick < 4; ++tick) {
-        m_sim->clearReceived();
+        m_fixture->sim.clearReceived();
         if (!QTest::qWaitFor(running, 2000))
             return false;
         // The first tick after connecting only sets the pace.
@@ -139,10 +109,10 @@ bool MaintenanceWindowsTest::pollTemperatures()
             return false;
         if (paceOnly)
             continue;
-        if (!QTest::qWaitFor([&] { return m_sim->received().endsWith('\n'); }, 2000)
+        if (!QTest::qWaitFor([&] { return m_fixture->sim.received().endsWith('\n'); }, 2000)
             || !QTest::qWaitFor(running, 2000))
             return false;
-        if (m_sim->received() == "M105\n")
+        if (m_fixture->sim.received() == "M105\n")
             return QTest::qWaitFor(
                 [] { return PrinterLink::instance().Serial1().bytesAvailable() == 0; }, 2000);
     }
@@ -151,7 +121,7 @@ bool MaintenanceWindowsTest::pollTemperatures()
 
 void MaintenanceWindowsTest::openChangeFilamentWindow()
 {
-    m_recorder->onModal = [](QWidget* window) { QVERIFY(activate(window)); };
+    m_fixture->recorder.onModal = [](QWidget* window) { QVERIFY(activate(window)); };
     m_window->PrintUI1()->PrintUIFull()->PushButton1_Action();
     QVERIFY(ChangeFilamentWindow::ifOpen());
     QVERIFY(Globals::changeFilamentWindowVisible);
@@ -159,9 +129,9 @@ void MaintenanceWindowsTest::openChangeFilamentWindow()
 
 void MaintenanceWindowsTest::reportsRefreshTheOpenWindowAndCreateNoneOnceClosed()
 {
-    QVERIFY(connectToSimulator());
+    QVERIFY(MainWindowFixture::connect());
     openChangeFilamentWindow();
-    m_sim->setTemperatures(181, 220, 60, 70);
+    m_fixture->sim.setTemperatures(181, 220, 60, 70);
     QVERIFY(pollTemperatures());
     QCOMPARE(extruderTitle(), QStringLiteral("Extruder Temperature: 181 °C"));
     ExtruderTemperatureDisplay* display
@@ -172,7 +142,7 @@ void MaintenanceWindowsTest::reportsRefreshTheOpenWindowAndCreateNoneOnceClosed(
     ChangeFilamentWindow::ifOpen()->close();
     QVERIFY(!Globals::changeFilamentWindowVisible);
     QTRY_COMPARE(changeFilamentWindows(), 0);
-    m_sim->setTemperatures(190, 220, 60, 70);
+    m_fixture->sim.setTemperatures(190, 220, 60, 70);
     QVERIFY(pollTemperatures());
     QCOMPARE(Globals::T0Current(), 190);
     QCOMPARE(changeFilamentWindows(), 0);

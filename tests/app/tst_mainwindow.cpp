@@ -11,7 +11,7 @@
 #include "platform/Timer.h"
 #include "procedures/quickcheck/FourCorner1Feeler.h"
 #include "procedures/quickcheck/FourCorner1FeelerVask.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -192,8 +192,8 @@ private slots:
     void linkViewReachesListsTabsBarsAndDisplays();
 
 private:
-    // Installed before the window is built, so that building is recorded.
-    PlatformRecorder m_recorder;
+    // Set up before the window is built, so that building is recorded.
+    MainWindowFixture m_fixture;
     MainWindow* m_window = nullptr;
 
     // What building the window left behind, taken before any test (and any
@@ -214,14 +214,13 @@ void MainWindowTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 
     m_afterBuilding.log = Globals::logArray;
-    m_afterBuilding.messages = m_recorder.messages;
-    m_afterBuilding.modals = int(m_recorder.modals.size());
-    m_afterBuilding.openedUrls = int(m_recorder.openedUrls.size());
-    m_afterBuilding.saveDialogs = int(m_recorder.saveDialogNames.size());
+    m_afterBuilding.messages = m_fixture.recorder.messages;
+    m_afterBuilding.modals = int(m_fixture.recorder.modals.size());
+    m_afterBuilding.openedUrls = int(m_fixture.recorder.openedUrls.size());
+    m_afterBuilding.saveDialogs = int(m_fixture.recorder.saveDialogNames.size());
     m_afterBuilding.portOpen = m_window->Serial1()->isOpen();
     for (platform::Timer* timer : { m_window->MonitorTimer(), m_window->TimeoutTimer(),
              m_window->AutoConnectionTimer(), m_window->Timer2() })

@@ -1,8 +1,8 @@
-#include "MainWindowFixture.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
 #include "support/CountingButton.h"
-#include "support/PlatformRecorder.h"
+#include "support/DesignRow.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -47,19 +47,6 @@ public:
     }
 };
 
-QString shownText(QWidget* widget)
-{
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(widget))
-        return group->title();
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        return field->text();
-    return QString();
-}
-
 } // namespace
 
 class MainWindowDesignTest : public QObject {
@@ -83,7 +70,8 @@ private slots:
     void closingTheWindowQuits();
 
 private:
-    PlatformRecorder m_recorder;
+    // One for the whole program, alive while the window is built.
+    MainWindowFixture m_fixture;
     MainWindow* m_window = nullptr;
 };
 
@@ -91,8 +79,7 @@ void MainWindowDesignTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
     QCOMPARE(m_window->Width(), 720);
     QCOMPARE(m_window->Height(), 540);
 }
@@ -105,21 +92,24 @@ void MainWindowDesignTest::cleanup()
 
 void MainWindowDesignTest::memberHasItsDesignValues_data()
 {
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<QColor>("textColor");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DesignRow>("design");
     QTest::addColumn<QString>("host");
     QTest::addColumn<int>("hostPage");
 
+    // Every control lies in the window's coordinates, whatever its host; its
+    // own visible and enabled switches as designed.
     const auto row
         = [](const char* name, const char* className, QRect place, const QString& text, bool visible,
               bool enabled, QColor textColor, int style, const QString& host, int hostPage) {
-              QTest::newRow(name) << QString::fromLatin1(className) << place << text << visible << enabled
-                                  << textColor << style << host << hostPage;
+              DesignRow design = DesignRow::of(className, place, text, visible, enabled)
+                                     .bold(style & Bold)
+                                     .underline(style & Underline)
+                                     .defaultButton(style & DefaultButton);
+              // The designed colour; a disabled label draws in the platform's.
+              if (QLatin1String(className) == QLatin1String("ScaleableLabel"))
+                  design = design.designedTextColor(textColor).horizontalAlignment(
+                      style & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+              QTest::newRow(name) << design << host << hostPage;
           };
     const QString none;
     const QString tabs = QStringLiteral("MainTabs");
@@ -229,51 +219,23 @@ void MainWindowDesignTest::memberHasItsDesignValues_data()
 
 void MainWindowDesignTest::memberHasItsDesignValues()
 {
-    QFETCH(QString, className);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(QColor, textColor);
-    QFETCH(int, style);
+    QFETCH(DesignRow, design);
     QFETCH(QString, host);
     QFETCH(int, hostPage);
     MainWindow& window = *m_window;
     auto* widget = qobject_cast<QWidget*>(window.control(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(widget);
-
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    // Every control lies in the window's coordinates, whatever its host.
     QCOMPARE(widget->parentWidget(), window.content());
-    QCOMPARE(widget->geometry(), place);
-    QCOMPARE(shownText(widget), text);
-    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
-    QCOMPARE(widget->font().bold(), bool(style & Bold));
-    QCOMPARE(widget->font().underline(), bool(style & Underline));
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        // The designed colour; a disabled label draws in the platform's.
-        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), textColor);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask,
-            style & Centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    }
-    if (auto* button = qobject_cast<QPushButton*>(widget))
-        QCOMPARE(button->isDefault(), bool(style & DefaultButton));
+    VERIFY_DESIGN(widget, design.host(dynamic_cast<kit::ScaleableObject*>(window.control(host)), hostPage));
 
     const auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
     if (!object) {
         // The one plain platform control of the window.
-        QCOMPARE(!widget->isHidden(), visible);
         return;
     }
-    QCOMPARE(object->isDesignVisible(), visible);
+    // The design geometry it recorded as the window opened is where it stands.
     QCOMPARE(QRect(object->compiledLeft, object->compiledTop, object->compiledWidth, object->compiledHeight),
-        place);
-    if (host.isEmpty()) {
-        QCOMPARE(object->host(), nullptr);
-    } else {
-        QCOMPARE(object->host(), dynamic_cast<kit::ScaleableObject*>(window.control(host)));
-        QCOMPARE(object->hostPage(), hostPage);
-    }
+        widget->geometry());
 
     // On its own page a control shows exactly when its own flag says so.
     if (host == QLatin1String("PagePanel1"))
@@ -283,7 +245,7 @@ void MainWindowDesignTest::memberHasItsDesignValues()
         page = page->host();
     if (page->host())
         window.MainTabs()->setValue(page->hostPage());
-    QCOMPARE(widget->isVisible(), visible);
+    QCOMPARE(widget->isVisible(), object->isDesignVisible());
 }
 
 void MainWindowDesignTest::tabPanelHasThreePages()

@@ -1,4 +1,3 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
@@ -8,6 +7,9 @@
 #include "platform/Timer.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
+#include "support/MainWindowFixture.h"
+#include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "support/RecordingView.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -371,7 +373,7 @@ void ManualControlsTest::refusedMovesWhilePrinting()
     // The refusal comes first; the position query only after it.
     QCOMPARE(sentAtMessage.filter(QStringLiteral("Sent: M114")), QStringList());
     // A marker behind the handler's lines: everything before it is theirs.
-    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds));
     QTRY_VERIFY(m_fixture->sim.received().endsWith("M105\n"));
     QCOMPARE(m_fixture->sim.received(), sent + "M105\n");
 }
@@ -502,7 +504,7 @@ void ManualControlsTest::gCodeOpensOneTerminalWithoutWaiting()
     // A second click brings the same window forward.
     QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
     QCOMPARE(CommWindow::ifOpen(), terminal);
-    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds));
     QTRY_COMPARE(m_fixture->sim.received(), QByteArray("M105\n"));
 
     QPointer<CommWindow> closing = terminal;
@@ -562,22 +564,23 @@ void ManualControlsTest::axisPicturesFollowTheirCanvases()
         paint(*m_window, g);
         return image;
     };
-    const QImage source = platform::picture(file)
-                              .toImage()
-                              .copy(0, 0, 250, 268)
-                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QVERIFY(!source.isNull());
+    const QPixmap& source = platform::picture(file);
+    QVERIFY(source.width() >= 250 && source.height() >= 268);
+    // The picture's region 250 x 268 fills the canvas.
+    const picturecheck::QuarteredPicture picture(file, QRect(0, 0, 250, 268));
     showAdvancedTab();
     QCOMPARE(canvasOf(*m_window)->size(), QSize(125, 134));
     // At the design size the picture shows at half size.
-    QCOMPARE(painted(), source.scaled(125, 134).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QString wrong = picture.check(painted());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 
     // At twice the design size the canvas shows the picture's region one to
     // one.
     const QSize frame = m_window->size() - m_window->content()->size();
     m_window->resize(QSize(1440, 1080) + frame);
     QTRY_COMPARE(canvasOf(*m_window)->size(), QSize(250, 268));
-    QCOMPARE(painted(), source);
+    wrong = picture.check(painted());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void ManualControlsTest::temperatureReportReachesEveryWidget()

@@ -1,7 +1,8 @@
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "platform/Clock.h"
-#include "support/PlatformRecorder.h"
+#include "support/ActiveWindow.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -50,14 +51,6 @@ public:
     ScaleablePushButton* button;
 };
 
-bool activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    window->raise();
-    return QTest::qWaitForWindowActive(window);
-}
-
 } // namespace
 
 class MenuBarTest : public QObject {
@@ -83,7 +76,8 @@ private slots:
     void exportLogItemSavesTheLog();
 
 private:
-    PlatformRecorder m_recorder;
+    // One for the whole program, alive while the window is built.
+    MainWindowFixture m_fixture;
     MainWindow* m_main = nullptr;
     QPointer<OtherWindow> m_other;
 };
@@ -92,14 +86,14 @@ void MenuBarTest::initTestCase()
 {
     App::AppTargetTextSize = 12;
     m_main = &MainWindow::instance();
-    QVERIFY(activate(m_main));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void MenuBarTest::init()
 {
     App::AppTargetTextSize = 12;
     App::scaleAll(*m_main);
-    QVERIFY(activate(m_main));
+    QVERIFY(MainWindowFixture::showWindowInFront());
 }
 
 void MenuBarTest::cleanup()
@@ -238,7 +232,7 @@ void MenuBarTest::increaseThreeTimesThenDefaultRescalesTheFrontWindowOnly()
     m_other = new OtherWindow;
     QVERIFY(activate(m_other));
     if (mainInFront)
-        QVERIFY(activate(m_main));
+        QVERIFY(MainWindowFixture::showWindowInFront());
     ScaleablePushButton* front = mainInFront ? m_main->NextButton() : m_other->button;
     ScaleablePushButton* behind = mainInFront ? m_other->button : m_main->NextButton();
 
@@ -340,14 +334,15 @@ void MenuBarTest::exportLogItemSavesTheLog()
     Globals::logExportName = QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt");
     Globals::prepLog(QStringLiteral("Sent: M105"));
     Globals::prepLog(QStringLiteral("Received: ok T:20.0 /0.0"));
-    m_recorder.saveAnswers.enqueue(path);
+    m_fixture.recorder.saveAnswers.enqueue(path);
 
     m_main->LoggingExportLog()->trigger();
     QTRY_VERIFY(m_main->Timer2()->isRunning());
     QTRY_VERIFY(!m_main->logThread()->isRunning());
     QVERIFY(m_main->Timer2()->fire());
 
-    QCOMPARE(m_recorder.saveDialogNames, QStringList { QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt") });
+    QCOMPARE(
+        m_fixture.recorder.saveDialogNames, QStringList { QStringLiteral("ZIDav-Log-1-2-3--4-5-2026.txt") });
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("12:00:00 Sent: M105\n12:00:00 Received: ok T:20.0 /0.0\n"));

@@ -1,4 +1,3 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/print/PrintContainer1.h"
@@ -8,6 +7,7 @@
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -98,7 +98,7 @@ void NavigationTest::cleanup()
 bool NavigationTest::sendMarker()
 {
     const QByteArray before = m_fixture->sim.received();
-    if (!Globals::serialWrite(QStringLiteral("M105\n"), 45))
+    if (!Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds))
         return false;
     return QTest::qWaitFor([&] { return m_fixture->sim.received() == before + "M105\n"; }, 2000);
 }

@@ -2,8 +2,7 @@
 #include "link/PrinterLink.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
-#include "sim/SimulatedPrinter.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -33,19 +32,19 @@ private slots:
 
 private:
     MainWindow* m_window = nullptr;
-    std::unique_ptr<PlatformRecorder> m_recorder;
+    std::unique_ptr<MainWindowFixture> m_fixture;
 };
 
 void OneScreenWindowTest::initTestCase()
 {
     m_window = &MainWindow::instance();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(MainWindowFixture::showWindow());
 }
 
 void OneScreenWindowTest::init()
 {
-    m_recorder = std::make_unique<PlatformRecorder>();
+    m_fixture = std::make_unique<MainWindowFixture>();
+    QVERIFY(m_fixture->sim.isValid());
     m_window->MainTabs()->setValue(0);
     // The one-screen step's page of the Get Started panel.
     m_window->PagePanel1()->setValue(6);
@@ -55,15 +54,27 @@ void OneScreenWindowTest::init()
 void OneScreenWindowTest::cleanup()
 {
     m_window->PagePanel1()->setValue(0);
-    PrinterLink::instance().resetForTest();
-    m_recorder.reset();
-    Globals::resetLinkState();
+    m_fixture.reset();
     Globals::resetShellState();
 }
 
 void OneScreenWindowTest::procedureWritesThePageTheWindowBuilt()
 {
-    QCOMPARE(Globals::OSPage(), m_window->OneScreen1());
+    // The window's page in the middle of a tour; the procedure's own reset
+    // brings that page back to its start.
+    OneScreen* page = m_window->OneScreen1();
+    page->selectPage(8);
+    page->PushButton1()->setText(QStringLiteral("Next Corner"));
+    page->PushButton1()->setEnabled(false);
+
+    Globals::OSProcessReset();
+
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
+    QVERIFY(page->PushButton1()->isEnabled());
+    QVERIFY(!page->BedMotionButtons1()->isEnabled());
+    QVERIFY(page->DisplayLabel()->isVisible());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 void OneScreenWindowTest::bedMotionClickEnablesTheMainButton()
@@ -76,7 +87,7 @@ void OneScreenWindowTest::bedMotionClickEnablesTheMainButton()
     // Not connected: the move is refused with its message, yet the main
     // button opens.
     QTest::mouseClick(page->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Not Connected!") });
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
     QVERIFY(page->PushButton1()->isEnabled());
 }
 
@@ -102,14 +113,14 @@ void OneScreenWindowTest::disconnectionResetsThePage()
     QVERIFY(Globals::OSChecking);
     QVERIFY(!Globals::OSLeveling);
     QCOMPARE(Globals::OSLevelingTripSteps, 0);
-    QCOMPARE(m_recorder->messages, QStringList());
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
     // The menu item closes the way on again after the reset opened it.
     QVERIFY(!m_window->NextButton()->isEnabled());
 }
 
 void OneScreenWindowTest::printerGoneMidClickLeavesThePageAtItsStart()
 {
-    SimulatedPrinter sim;
+    SimulatedPrinter& sim = m_fixture->sim;
     SerialPort& port = PrinterLink::instance().Serial1();
     port.setPort(QStringLiteral("sim"), sim.path());
     QVERIFY(port.open());
@@ -124,14 +135,15 @@ void OneScreenWindowTest::printerGoneMidClickLeavesThePageAtItsStart()
     QTest::mouseClick(page->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
     QVERIFY(page->PushButton1()->isEnabled());
     QVERIFY(QTest::qWaitFor([&] { return sim.receivedLines().size() == 8; }, 5000));
-    m_recorder->clear();
+    m_fixture->recorder.clear();
 
     // No event loop runs before the click, so the port has not reported the
     // hang-up itself: the click's first write finds it.
     sim.hangUp();
     QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
 
-    QCOMPARE(m_recorder->messages, QStringList { QStringLiteral("Connection Failed - Write Error!") });
+    QCOMPARE(
+        m_fixture->recorder.messages, QStringList { QStringLiteral("Connection Failed - Write Error!") });
     QVERIFY(!Globals::flagCommPortReady());
     QCOMPARE(Globals::OSPositionCurrent, 0);
     QCOMPARE(page->scaleablePagePanel1()->value(), 0);

@@ -1,4 +1,3 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/print/PrintContainer1.h"
@@ -8,6 +7,7 @@
 #include "pages/print/PrintContainerSimple.h"
 #include "pages/print/PrintState.h"
 #include "platform/Timer.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"

@@ -1,4 +1,3 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl9.h"
 #include "procedures/onescreen/OneScreen.h"
@@ -6,6 +5,7 @@
 #include "procedures/quickcheck/SLProcess.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"

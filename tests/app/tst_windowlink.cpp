@@ -1,10 +1,10 @@
-#include "MainWindowFixture.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
 #include "pages/print/PrintContainer1.h"
 #include "pages/print/PrintContainer2.h"
 #include "platform/Timer.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableComboBox.h"
@@ -155,7 +155,7 @@ void WindowLinkTest::listingFillsTheFileList()
 {
     m_fixture->sim.setSdFiles({ { QStringLiteral("TEST.GCO"), 1234 }, { QStringLiteral("CUBE.GCO"), 99 } });
     QVERIFY(m_fixture->connect());
-    QVERIFY(Globals::serialWrite(QStringLiteral("M20\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M20\n"), Globals::ReplyTimeoutSeconds));
     QTRY_VERIFY(Globals::SDFilesPresent);
     QListWidget* list = m_window->PrintUI1()->SDFileList();
     QCOMPARE(list->count(), 2);
@@ -167,7 +167,7 @@ void WindowLinkTest::silentPrinterDisconnects()
 {
     QVERIFY(m_fixture->connect());
     m_fixture->sim.setSilent(true);
-    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds));
     QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
     QVERIFY(PrinterLink::instance().TimeoutTimer().fire());
     QCOMPARE(m_fixture->recorder.messages.last(), QStringLiteral("Connection Failed - Timeout!"));

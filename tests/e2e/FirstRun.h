@@ -11,13 +11,12 @@
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "pages/getstarted/ContainerControl32.h"
-#include "platform/Clock.h"
 #include "platform/SerialPortList.h"
 #include "platform/Timer.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "sim/SimulatedPrinter.h"
 #include "support/LinkTestSupport.h"
-#include "support/PlatformRecorder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -183,30 +182,22 @@ private:
 };
 
 // The program as a new owner starts it, a printer on a USB port and another
-// serial device before it in the system's list.
-class FirstRun {
+// serial device before it in the system's list: the main window fixture for
+// a whole program, its simulator the printer.
+class FirstRun : public MainWindowFixture {
 public:
-    PlatformRecorder recorder;
-    SimulatedPrinter printer; // listed as "ttyUSB0"
+    SimulatedPrinter& printer = sim; // listed as "ttyUSB0"
     SimulatedPrinter otherDevice; // listed first, as "ttyS0"
     StatusPoll poll;
     std::unique_ptr<App> app;
 
     FirstRun()
+        : MainWindowFixture(QStringLiteral("ttyUSB0"))
     {
-        platform::setFixedTimeOfDayText(QString::fromLatin1(LinkFixture::timeOfDay));
         platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {
             { QStringLiteral("ttyS0"), otherDevice.path() },
             { QStringLiteral("ttyUSB0"), printer.path() },
         });
-    }
-
-    ~FirstRun()
-    {
-        // The port's lock file goes with the port.
-        Globals::Disconnect_Action();
-        platform::setSerialPortsOverride(std::nullopt);
-        platform::setFixedTimeOfDayText(std::nullopt);
     }
 
     FirstRun(const FirstRun&) = delete;

@@ -1,9 +1,11 @@
 #include "pages/getstarted/ContainerControl32.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/RecordingShell.h"
+#include "support/QuarteredPicture.h"
 #include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -92,8 +94,7 @@ private:
     // recorded.
     void connectFirst();
 
-    std::unique_ptr<LinkFixture> f;
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<OneNextView> view;
     std::unique_ptr<PageHost<ContainerControl32>> host;
     SimulatedPrinters printers;
@@ -101,26 +102,24 @@ private:
 
 void TestConnectionPage::init()
 {
-    Globals::resetShellState();
-    f = std::make_unique<LinkFixture>();
-    shell = std::make_unique<RecordingShell>();
-    view = std::make_unique<OneNextView>(*shell);
+    f = std::make_unique<PageFixture>();
+    view = std::make_unique<OneNextView>(f->shell);
     f->link().setView(view.get());
     host = std::make_unique<PageHost<ContainerControl32>>();
     QVERIFY(host->open());
     // Next is enabled on arrival: the user came with Next or with Back.
-    shell->nextEnabled = true;
-    f->recorder.onMessage = [this](const QString& text) { shell->calls.append("message " + text); };
+    f->shell.nextEnabled = true;
+    f->recorder.onMessage = [this](const QString& text) { f->shell.calls.append("message " + text); };
 }
 
 void TestConnectionPage::cleanup()
 {
     host.reset();
-    f.reset();
+    // The view leans on the fixture's shell: it goes first.
+    f->link().setView(&f->view);
     view.reset();
-    shell.reset();
+    f.reset();
     printers.clear();
-    Globals::resetShellState();
 }
 
 void TestConnectionPage::connectFirst()
@@ -131,43 +130,37 @@ void TestConnectionPage::connectFirst()
     QVERIFY(awaitStart());
     f->recorder.clear();
     view->calls.clear();
-    shell->calls.clear();
+    f->shell.calls.clear();
     sim.clearReceived();
 }
 
 void TestConnectionPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<DesignRow>("design");
     QTest::addColumn<int>("panelPage"); // -1: on the page itself
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("multiLine");
-    QTest::newRow("ConnectionButton")
-        << "ConnectionButton" << QRect(20, 360, 150, 20) << -1 << false << false;
-    QTest::newRow("Label2") << "Label2" << QRect(20, 20, 470, 20) << -1 << true << false;
-    QTest::newRow("USB1Canvas") << "USB1Canvas" << QRect(20, 52, 225, 110) << -1 << false << false;
-    QTest::newRow("USB2Canvas") << "USB2Canvas" << QRect(265, 52, 225, 110) << -1 << false << false;
-    QTest::newRow("Label1") << "Label1" << QRect(20, 174, 470, 59) << -1 << false << true;
-    QTest::newRow("PagePanel1") << "PagePanel1" << QRect(20, 245, 470, 103) << -1 << false << false;
-    QTest::newRow("ConnectLabelLinux")
-        << "ConnectLabelLinux" << QRect(20, 245, 470, 122) << 1 << false << true;
-    QTest::newRow("ConnectLabelWindows")
-        << "ConnectLabelWindows" << QRect(20, 245, 470, 122) << 2 << false << true;
-    QTest::newRow("ConnectLabelMac") << "ConnectLabelMac" << QRect(20, 245, 470, 95) << 3 << false << true;
-    QTest::newRow("ConnectLabelGeneric")
-        << "ConnectLabelGeneric" << QRect(20, 245, 470, 122) << 0 << false << true;
-    QTest::newRow("AutoConnectButton")
-        << "AutoConnectButton" << QRect(340, 359, 150, 22) << -1 << false << false;
+    const DesignRow control = DesignRow().enabled().bold(false).scaleable().ownVisible();
+    const DesignRow text = control.horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    const DesignRow button = control.defaultButton(false).autoDefault(false);
+    // clang-format off
+    QTest::newRow("ConnectionButton") << button.at(QRect(20, 360, 150, 20)).opaque(false) << -1;
+    QTest::newRow("Label2") << text.at(QRect(20, 20, 470, 20)).opaque().multiLine(false) << -1;
+    QTest::newRow("USB1Canvas") << control.at(QRect(20, 52, 225, 110)).opaque(false) << -1;
+    QTest::newRow("USB2Canvas") << control.at(QRect(265, 52, 225, 110)).opaque(false) << -1;
+    QTest::newRow("Label1") << text.at(QRect(20, 174, 470, 59)).opaque(false).multiLine() << -1;
+    QTest::newRow("PagePanel1") << control.at(QRect(20, 245, 470, 103)).opaque(false) << -1;
+    QTest::newRow("ConnectLabelLinux") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 1;
+    QTest::newRow("ConnectLabelWindows") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 2;
+    QTest::newRow("ConnectLabelMac") << text.at(QRect(20, 245, 470, 95)).opaque(false).multiLine() << 3;
+    QTest::newRow("ConnectLabelGeneric") << text.at(QRect(20, 245, 470, 122)).opaque(false).multiLine() << 0;
+    QTest::newRow("AutoConnectButton") << button.at(QRect(340, 359, 150, 22)).opaque(false) << -1;
+    // clang-format on
 }
 
 void TestConnectionPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(DesignRow, design);
     QFETCH(int, panelPage);
-    QFETCH(bool, opaque);
-    QFETCH(bool, multiLine);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     ContainerControl32& page = *host->page;
     const QHash<QString, QWidget*> controls {
         { "ConnectionButton", page.ConnectionButton() },
@@ -182,32 +175,10 @@ void TestConnectionPage::controlsStandAsDesigned()
         { "ConnectLabelGeneric", page.ConnectLabelGeneric() },
         { "AutoConnectButton", page.AutoConnectButton() },
     };
-    QWidget* widget = controls.value(name);
+    QWidget* widget = controls.value(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isEnabled());
-    QVERIFY(!widget->font().bold());
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QVERIFY(object);
-    QVERIFY(object->isDesignVisible());
-    if (panelPage < 0) {
-        QVERIFY(!object->host());
-    } else {
-        QCOMPARE(object->host(), static_cast<kit::ScaleableObject*>(page.PagePanel1()));
-        QCOMPARE(object->hostPage(), panelPage);
-    }
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), multiLine);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
-    if (auto* button = qobject_cast<ScaleablePushButton*>(widget)) {
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
+    VERIFY_DESIGN(widget, panelPage < 0 ? design.noHost() : design.host(page.PagePanel1(), panelPage));
 }
 
 void TestConnectionPage::textsAreTheDesignTexts()
@@ -280,7 +251,7 @@ void TestConnectionPage::eachPageShowsItsOwnHint()
     QVERIFY(page.AutoConnectButton()->isVisible());
     QVERIFY(page.Label1()->isVisible() && page.Label2()->isVisible());
     QVERIFY(page.USB1Canvas()->isVisible() && page.USB2Canvas()->isVisible());
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 // The Linux hint reaches 7 pixels down over "Manual Connection".
@@ -295,7 +266,7 @@ void TestConnectionPage::hintsLeaveTheButtonsClickable()
 
     QVERIFY(!Globals::flagCommPortReady());
     QTest::mouseClick(page.ConnectionButton(), Qt::LeftButton, {}, QPoint(75, 2));
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
 }
 
 void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
@@ -307,8 +278,8 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     // The scan waits for the printer with Next held back.
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
-    QVERIFY(!shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(f->link().Serial1().isOpen());
     QCOMPARE(f->link().Serial1().systemLocation(), sim.path());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
@@ -319,10 +290,10 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
 
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyUSB-sim !" });
     QCOMPARE(view->texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
-    QCOMPARE(shell->calls,
+    QCOMPARE(f->shell.calls,
         (QStringList {
             "setNextEnabled false", "message Connected to Port: ttyUSB-sim !", "setNextEnabled true" }));
-    QVERIFY(shell->nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
     QVERIFY(host->page->AutoConnectButton()->isEnabled());
     QVERIFY(host->page->ConnectionButton()->isEnabled());
@@ -335,7 +306,7 @@ void TestConnectionPage::automaticConnectionGivesUpASilentPrinter()
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-sim", sim.path() } });
 
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
-    QCOMPARE(shell->calls, QStringList { "setNextEnabled false" });
+    QCOMPARE(f->shell.calls, QStringList { "setNextEnabled false" });
     QVERIFY(f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
     QCOMPARE(f->link().AutoConnectionTimer().period(), 2500);
@@ -344,9 +315,9 @@ void TestConnectionPage::automaticConnectionGivesUpASilentPrinter()
     // The printer's 2.5 s are up.
     QVERIFY(f->link().AutoConnectionTimer().fire());
 
-    QCOMPARE(
-        shell->calls, (QStringList { "setNextEnabled false", "setNextEnabled true", "message " + scanOver }));
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls,
+        (QStringList { "setNextEnabled false", "setNextEnabled true", "message " + scanOver }));
+    QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->recorder.messages, QStringList { scanOver });
     QVERIFY(!f->link().Serial1().isOpen());
     QVERIFY(!Globals::flagCommPortReady());
@@ -361,9 +332,9 @@ void TestConnectionPage::automaticConnectionWithoutPortsKeepsNextDisabled()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     // The scan's message comes at once, and Next stays held back after it.
-    QCOMPARE(shell->calls, (QStringList { "message " + scanOver, "setNextEnabled false" }));
+    QCOMPARE(f->shell.calls, (QStringList { "message " + scanOver, "setNextEnabled false" }));
     QCOMPARE(f->recorder.messages, QStringList { scanOver });
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
 }
@@ -378,7 +349,7 @@ void TestConnectionPage::automaticConnectionAgainStartsOverFromTheFirstPort()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
     QVERIFY(f->link().AutoConnectionTimer().fire());
     QCOMPARE(f->link().Serial1().systemLocation(), second.path());
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "setNextEnabled true" }));
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "setNextEnabled true" }));
 
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
@@ -386,7 +357,7 @@ void TestConnectionPage::automaticConnectionAgainStartsOverFromTheFirstPort()
     QCOMPARE(f->link().Serial1().systemLocation(), first.path());
     QCOMPARE(Globals::PortBeingTried, 1);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Single);
-    QCOMPARE(shell->calls.last(), QStringLiteral("setNextEnabled false"));
+    QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled false"));
     QVERIFY(f->recorder.messages.isEmpty());
 }
 
@@ -398,8 +369,8 @@ void TestConnectionPage::automaticConnectionWhileConnectedOnlySaysSo()
     QTest::mouseClick(host->page->AutoConnectButton(), Qt::LeftButton);
 
     QCOMPARE(f->recorder.messages, QStringList { alreadyConnected });
-    QCOMPARE(shell->calls, QStringList { "message " + alreadyConnected });
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList { "message " + alreadyConnected });
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(f->recorder.modals.isEmpty());
     QVERIFY(Globals::flagCommPortReady());
     QCOMPARE(Globals::PortBeingTried, portTried);
@@ -424,8 +395,8 @@ void TestConnectionPage::manualConnectionShowsTheWindowWithNextDisabled()
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
 
     // The window is closed again without any attempt: Next stays disabled.
-    QCOMPARE(shell->calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
-    QVERIFY(!shell->nextEnabled);
+    QCOMPARE(f->shell.calls, (QStringList { "setNextEnabled false", "showConnectionWindow" }));
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(!f->link().Serial1().isOpen());
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
@@ -435,14 +406,14 @@ void TestConnectionPage::manualConnectionFailingInTheWindowEnablesNext()
 {
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "ttyUSB-gone", missingDevice } });
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
-    QVERIFY(!shell->nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
 
     // What the window's "Connect" does with a port that does not open.
     Globals::connectToPort(0);
 
     QCOMPARE(f->recorder.messages.size(), 1);
     QVERIFY(f->recorder.messages.first().startsWith("Couldn't open the device: "));
-    QVERIFY(shell->nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
 }
 
 void TestConnectionPage::manualConnectionWhileConnectedDoesNothing()
@@ -451,8 +422,8 @@ void TestConnectionPage::manualConnectionWhileConnectedDoesNothing()
 
     QTest::mouseClick(host->page->ConnectionButton(), Qt::LeftButton);
 
-    QCOMPARE(shell->calls, QStringList());
-    QVERIFY(shell->nextEnabled);
+    QCOMPARE(f->shell.calls, QStringList());
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(f->recorder.messages.isEmpty());
     QVERIFY(f->recorder.modals.isEmpty());
     QVERIFY(Globals::flagCommPortReady());
@@ -478,16 +449,14 @@ void TestConnectionPage::picturesShowTheirPartStretched()
     QFETCH(QString, canvas);
     QFETCH(QString, picture);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl32::USB1Image, QStringLiteral("USB1Image.jpg"));
-    QCOMPARE(ContainerControl32::USB2Image, QStringLiteral("USB2Image.jpg"));
     picturecheck::PictureOverride none(
         { QStringLiteral("USB1Image.jpg"), QStringLiteral("USB2Image.jpg") }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 15, 450, 220));
     QWidget* widget = canvas == "USB1Canvas" ? static_cast<QWidget*>(host->page->USB1Canvas())
                                              : static_cast<QWidget*>(host->page->USB2Canvas());
     QCOMPARE(widget->size(), QSize(225, 110));
 
-    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
+    const QString wrong = tested.checkAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

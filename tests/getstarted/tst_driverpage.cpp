@@ -1,8 +1,9 @@
 #include "pages/getstarted/ContainerControl31.h"
+#include "support/DesignRow.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/PlatformRecorder.h"
-#include "support/RecordingShell.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -11,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 // The driver and power page on its own: instructions only, one driver text
 // per system on the pages of its inner panel, and two pictures.
@@ -18,8 +20,8 @@ class TestDriverPage : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Globals::resetShellState(); }
-    void cleanup() { Globals::resetShellState(); }
+    void init() { f = std::make_unique<PageFixture>(); }
+    void cleanup() { f.reset(); }
 
     void controlsStandAsDesigned_data();
     void controlsStandAsDesigned();
@@ -30,6 +32,9 @@ private slots:
     void picturesShowTheirPartStretched_data();
     void picturesShowTheirPartStretched();
     void missingPicturesDrawNothing();
+
+private:
+    std::unique_ptr<PageFixture> f;
 };
 
 namespace {
@@ -54,69 +59,39 @@ QWidget* control(ContainerControl31& page, const QString& name)
 
 void TestDriverPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<DesignRow>("design");
     QTest::addColumn<int>("panelPage"); // -1: on the page itself
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("multiLine");
-    QTest::newRow("Label1") << "Label1" << QRect(20, 183, 470, 36) << -1 << false << true << true;
-    QTest::newRow("PowerCanvas") << "PowerCanvas" << QRect(20, 231, 225, 110) << -1 << false << false
-                                 << false;
-    QTest::newRow("SDCanvas") << "SDCanvas" << QRect(265, 231, 225, 110) << -1 << false << false << false;
-    QTest::newRow("ScaleableLabel1") << "ScaleableLabel1" << QRect(20, 14, 470, 20) << -1 << true << false
-                                     << false;
-    QTest::newRow("PagePanel1") << "PagePanel1" << QRect(20, 46, 470, 125) << -1 << false << false << false;
-    QTest::newRow("DriverLabelMac") << "DriverLabelMac" << QRect(30, 53, 450, 73) << 2 << false << false
-                                    << true;
-    QTest::newRow("DriverLabelWindows")
-        << "DriverLabelWindows" << QRect(30, 53, 450, 73) << 0 << false << false << true;
-    QTest::newRow("WindowsDriverButton")
-        << "WindowsDriverButton" << QRect(200, 131, 110, 20) << 0 << false << false << false;
-    QTest::newRow("DriverLabelLinux")
-        << "DriverLabelLinux" << QRect(30, 53, 450, 98) << 1 << false << false << true;
+    const DesignRow control = DesignRow().enabled().scaleable().ownVisible();
+    const DesignRow text = control.horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    // clang-format off
+    QTest::newRow("Label1") << text.at(QRect(20, 183, 470, 36)).bold(false).opaque().multiLine() << -1;
+    QTest::newRow("PowerCanvas") << control.at(QRect(20, 231, 225, 110)).bold(false).opaque(false) << -1;
+    QTest::newRow("SDCanvas") << control.at(QRect(265, 231, 225, 110)).bold(false).opaque(false) << -1;
+    QTest::newRow("ScaleableLabel1") << text.at(QRect(20, 14, 470, 20)).bold().opaque(false).multiLine(false) << -1;
+    QTest::newRow("PagePanel1") << control.at(QRect(20, 46, 470, 125)).bold(false).opaque(false) << -1;
+    QTest::newRow("DriverLabelMac") << text.at(QRect(30, 53, 450, 73)).bold(false).opaque(false).multiLine() << 2;
+    QTest::newRow("DriverLabelWindows") << text.at(QRect(30, 53, 450, 73)).bold(false).opaque(false).multiLine() << 0;
+    QTest::newRow("WindowsDriverButton") << control.at(QRect(200, 131, 110, 20)).bold(false).opaque(false) << 0;
+    QTest::newRow("DriverLabelLinux") << text.at(QRect(30, 53, 450, 98)).bold(false).opaque(false).multiLine() << 1;
+    // clang-format on
 }
 
 void TestDriverPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(DesignRow, design);
     QFETCH(int, panelPage);
-    QFETCH(bool, bold);
-    QFETCH(bool, opaque);
-    QFETCH(bool, multiLine);
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     ContainerControl31& page = *host.page;
-    QWidget* widget = control(page, name);
+    QWidget* widget = control(page, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isEnabled());
-    QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QVERIFY(object);
-    QVERIFY(object->isDesignVisible());
-    if (panelPage < 0) {
-        QVERIFY(!object->host());
-    } else {
-        QCOMPARE(object->host(), static_cast<kit::ScaleableObject*>(page.PagePanel1()));
-        QCOMPARE(object->hostPage(), panelPage);
-    }
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), multiLine);
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
+    VERIFY_DESIGN(widget, panelPage < 0 ? design.noHost() : design.host(page.PagePanel1(), panelPage));
 }
 
 void TestDriverPage::textsAreTheDesignTexts()
 {
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     ContainerControl31& page = *host.page;
@@ -158,7 +133,6 @@ void TestDriverPage::eachPageShowsItsOwnDriverText()
 {
     QFETCH(int, panelPage);
     QFETCH(QString, shown);
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     ContainerControl31& page = *host.page;
@@ -177,22 +151,20 @@ void TestDriverPage::eachPageShowsItsOwnDriverText()
         { static_cast<QWidget*>(page.Label1()), static_cast<QWidget*>(page.ScaleableLabel1()),
             static_cast<QWidget*>(page.PowerCanvas()), static_cast<QWidget*>(page.SDCanvas()) })
         QVERIFY(always->isVisible());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestDriverPage::installDriverDoesNothing()
 {
-    PlatformRecorder recorder;
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QVERIFY(host.page->WindowsDriverButton()->isVisible());
     QSignalSpy actions(host.page->WindowsDriverButton(), &ScaleablePushButton::Action);
     QTest::mouseClick(host.page->WindowsDriverButton(), Qt::LeftButton);
     QCOMPARE(actions.count(), 1);
-    QCOMPARE(shell.calls, QStringList());
-    QVERIFY(recorder.messages.isEmpty());
-    QVERIFY(recorder.modals.isEmpty());
+    QCOMPARE(f->shell.calls, QStringList());
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->recorder.modals.isEmpty());
     QCOMPARE(host.page->PagePanel1()->value(), 0);
 }
 
@@ -216,19 +188,16 @@ void TestDriverPage::picturesShowTheirPartStretched()
     QFETCH(QString, canvas);
     QFETCH(QString, picture);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl31::PowerImage, QStringLiteral("PowerImage.jpg"));
-    QCOMPARE(ContainerControl31::SDImage, QStringLiteral("SDImage.jpg"));
     // Another picture under the other name shows a mix-up of the two.
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 15, 450, 220)));
-    RecordingShell shell;
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 15, 450, 220));
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QWidget* widget = control(*host.page, canvas);
     QCOMPARE(widget->size(), QSize(225, 110));
 
-    const QString wrong = picturecheck::checkQuartersAt(*widget, canvasSize);
+    const QString wrong = tested.checkAt(*widget, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -236,7 +205,6 @@ void TestDriverPage::missingPicturesDrawNothing()
 {
     picturecheck::PictureOverride none(
         { QStringLiteral("PowerImage.jpg"), QStringLiteral("SDImage.jpg") }, QPixmap());
-    RecordingShell shell;
     PageHost<ContainerControl31> host;
     QVERIFY(host.open());
     QVERIFY(picturecheck::paintsNothing(*host.page->PowerCanvas()));

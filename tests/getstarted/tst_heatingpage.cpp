@@ -1,9 +1,11 @@
 #include "pages/getstarted/ContainerControl9.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageControls.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -105,77 +107,38 @@ bool TestHeatingPage::connectFirst()
 
 void TestHeatingPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<bool>("multiLine");
-    QTest::addColumn<int>("align"); // horizontal alignment of a label
-    const int left = Qt::AlignLeft;
-    QTest::newRow("HeatPlatformButton")
-        << "HeatPlatformButton" << QRect(124, 100, 262, 40) << true << true << false << false << false << 0;
-    QTest::newRow("Label8") << "Label8" << QRect(546, 104, 470, 36) << false << true << false << true << true
-                            << left;
-    QTest::newRow("HeatExtruderButton")
-        << "HeatExtruderButton" << QRect(124, 168, 262, 40) << true << false << false << false << false << 0;
-    QTest::newRow("Label9") << "Label9" << QRect(20, 220, 470, 52) << true << true << false << false << true
-                            << left;
-    QTest::newRow("ExtruderTempBar") << "ExtruderTempBar" << QRect(20, 448, 470, 20) << false << false
-                                     << false << false << false << 0;
-    QTest::newRow("ExtruderLowTemp") << "ExtruderLowTemp" << QRect(20, 472, 50, 20) << false << false << false
-                                     << false << false << left;
-    QTest::newRow("ExtruderTargetTemp") << "ExtruderTargetTemp" << QRect(440, 472, 50, 20) << false << false
-                                        << false << false << false << int(Qt::AlignRight);
-    QTest::newRow("ExtruderTemp") << "ExtruderTemp" << QRect(186, 424, 304, 20) << false << false << true
-                                  << false << false << left;
-    QTest::newRow("ExtruderTemperatureContainer1")
-        << "ExtruderTemperatureContainer1" << QRect(44, 456, 510, 108) << false << false << false << false
-        << false << 0;
-    QTest::newRow("BedTemperatureDisplay1") << "BedTemperatureDisplay1" << QRect(0, 328, 510, 108) << true
-                                            << true << false << false << false << 0;
-    QTest::newRow("ExtruderTemperatureDisplay1") << "ExtruderTemperatureDisplay1" << QRect(0, 264, 510, 92)
-                                                 << true << true << false << false << false << 0;
-    QTest::newRow("Label1") << "Label1" << QRect(20, 31, 470, 61) << true << true << true << false << true
-                            << left;
-    QTest::newRow("Canvas1") << "Canvas1" << QRect(44, 100, 40, 40) << true << true << false << false << false
-                             << 0;
-    QTest::newRow("scaleableCanvas1")
-        << "scaleableCanvas1" << QRect(44, 168, 40, 40) << true << true << false << false << false << 0;
+    QTest::addColumn<DesignRow>("design");
+    const DesignRow control = DesignRow().scaleable().bold(false).opaque(false);
+    const DesignRow text
+        = control.multiLine(false).horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    // clang-format off
+    QTest::newRow("HeatPlatformButton") << control.at(QRect(124, 100, 262, 40)).showing().enabled();
+    QTest::newRow("Label8") << text.at(QRect(546, 104, 470, 36)).showing(false).enabled().opaque().multiLine();
+    QTest::newRow("HeatExtruderButton") << control.at(QRect(124, 168, 262, 40)).showing().enabled(false);
+    QTest::newRow("Label9") << text.at(QRect(20, 220, 470, 52)).showing().enabled().multiLine();
+    // The bar alone is the platform's own control, which the kit leaves as
+    // it is.
+    QTest::newRow("ExtruderTempBar") << DesignRow().at(QRect(20, 448, 470, 20)).visible(false).enabled(false).bold(false).opaque(false).scaleable(false);
+    QTest::newRow("ExtruderLowTemp") << text.at(QRect(20, 472, 50, 20)).showing(false).enabled(false);
+    QTest::newRow("ExtruderTargetTemp") << text.at(QRect(440, 472, 50, 20)).showing(false).enabled(false).horizontalAlignment(Qt::AlignRight);
+    QTest::newRow("ExtruderTemp") << text.at(QRect(186, 424, 304, 20)).showing(false).enabled(false).bold();
+    QTest::newRow("ExtruderTemperatureContainer1") << control.at(QRect(44, 456, 510, 108)).showing(false).enabled(false);
+    QTest::newRow("BedTemperatureDisplay1") << control.at(QRect(0, 328, 510, 108)).showing().enabled();
+    QTest::newRow("ExtruderTemperatureDisplay1") << control.at(QRect(0, 264, 510, 92)).showing().enabled();
+    QTest::newRow("Label1") << text.at(QRect(20, 31, 470, 61)).showing().enabled().bold().multiLine();
+    QTest::newRow("Canvas1") << control.at(QRect(44, 100, 40, 40)).showing().enabled();
+    QTest::newRow("scaleableCanvas1") << control.at(QRect(44, 168, 40, 40)).showing().enabled();
+    // clang-format on
 }
 
 void TestHeatingPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(bool, bold);
-    QFETCH(bool, opaque);
-    QFETCH(bool, multiLine);
-    QFETCH(int, align);
+    QFETCH(DesignRow, design);
     ContainerControl9& page = *host->page;
-    QWidget* widget = controlNamed(controlsOf(page), name);
+    QWidget* widget = controlNamed(controlsOf(page), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->isVisible(), visible);
-    QCOMPARE(widget->isEnabled(), enabled);
-    QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    // The bar alone is the platform's own control, which the kit leaves as
-    // it is.
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QCOMPARE(object == nullptr, name == "ExtruderTempBar");
-    if (object)
-        QCOMPARE(object->isDesignVisible(), visible);
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), multiLine);
-        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
+    VERIFY_DESIGN(widget, design);
 }
 
 // Later controls lie over earlier ones: the extruder's widget over the top
@@ -352,14 +315,13 @@ void TestHeatingPage::iconsShowTheirPartStretched()
 {
     QFETCH(bool, platformIcon);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl9::HotIcon80x80, QStringLiteral("hbp_etch_testing_coloring.png"));
-    picturecheck::PictureOverride icon(
-        QStringLiteral("hbp_etch_testing_coloring.png"), picturecheck::quarteredPicture(QRect(0, 0, 80, 80)));
+    const picturecheck::QuarteredPicture icon(
+        QStringLiteral("hbp_etch_testing_coloring.png"), QRect(0, 0, 80, 80));
     QWidget* canvas = platformIcon ? static_cast<QWidget*>(host->page->Canvas1())
                                    : static_cast<QWidget*>(host->page->scaleableCanvas1());
     QCOMPARE(canvas->size(), QSize(40, 40));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = icon.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -1,9 +1,11 @@
 #include "pages/getstarted/ContainerControl10.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageControls.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -99,63 +101,33 @@ bool TestLoadFilamentPage::connectFirst()
 
 void TestLoadFilamentPage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<bool>("bold");
-    QTest::addColumn<bool>("opaque");
-    QTest::addColumn<int>("align"); // horizontal alignment of a label
-    const int left = Qt::AlignLeft;
-    const int centre = Qt::AlignHCenter;
-    QTest::newRow("ExtrudeButton") << "ExtrudeButton" << QRect(578, 158, 225, 20) << true << true << false
-                                   << false << 0;
-    QTest::newRow("Label8") << "Label8" << QRect(20, 41, 225, 72) << true << true << false << false << left;
-    QTest::newRow("Label9") << "Label9" << QRect(20, 138, 233, 84) << true << true << false << false << left;
-    QTest::newRow("Label10") << "Label10" << QRect(20, 201, 233, 60) << true << true << false << false
-                             << left;
-    QTest::newRow("Label11") << "Label11" << QRect(20, 264, 225, 36) << true << true << false << true << left;
-    QTest::newRow("Label12") << "Label12" << QRect(65, 337, 381, 36) << true << true << true << true
-                             << centre;
-    QTest::newRow("ExtrudeButton1") << "ExtrudeButton1" << QRect(534, 371, 225, 20) << false << false << false
-                                    << false << 0;
-    QTest::newRow("Filament1Canvas") << "Filament1Canvas" << QRect(265, 41, 225, 56) << true << true << false
-                                     << false << 0;
-    QTest::newRow("Filament2Canvas") << "Filament2Canvas" << QRect(265, 138, 225, 56) << true << true << false
-                                     << false << 0;
-    QTest::newRow("Label13") << "Label13" << QRect(20, 14, 233, 20) << true << true << true << false
-                             << centre;
+    QTest::addColumn<DesignRow>("design");
+    const DesignRow control = DesignRow().scaleable().showing().enabled().bold(false).opaque(false);
+    const DesignRow text
+        = control.multiLine().horizontalAlignment(Qt::AlignLeft).textColor(QColor(0, 0, 0)).plainText();
+    const DesignRow button = control.defaultButton(false);
+    // clang-format off
+    QTest::newRow("ExtrudeButton") << button.at(QRect(578, 158, 225, 20));
+    QTest::newRow("Label8") << text.at(QRect(20, 41, 225, 72));
+    QTest::newRow("Label9") << text.at(QRect(20, 138, 233, 84));
+    QTest::newRow("Label10") << text.at(QRect(20, 201, 233, 60));
+    QTest::newRow("Label11") << text.at(QRect(20, 264, 225, 36)).opaque();
+    QTest::newRow("Label12") << text.at(QRect(65, 337, 381, 36)).bold().opaque().horizontalAlignment(Qt::AlignHCenter);
+    QTest::newRow("ExtrudeButton1") << button.at(QRect(534, 371, 225, 20)).showing(false).enabled(false);
+    QTest::newRow("Filament1Canvas") << control.at(QRect(265, 41, 225, 56));
+    QTest::newRow("Filament2Canvas") << control.at(QRect(265, 138, 225, 56));
+    QTest::newRow("Label13") << text.at(QRect(20, 14, 233, 20)).bold().multiLine(false).horizontalAlignment(Qt::AlignHCenter);
+    // clang-format on
 }
 
 void TestLoadFilamentPage::controlsStandAsDesigned()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(bool, bold);
-    QFETCH(bool, opaque);
-    QFETCH(int, align);
+    QFETCH(DesignRow, design);
     ContainerControl10& page = *host->page;
-    QWidget* widget = controlNamed(controlsOf(page), name);
+    QWidget* widget = controlNamed(controlsOf(page), QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->isVisible(), visible);
-    QCOMPARE(widget->isEnabled(), enabled);
-    QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->autoFillBackground(), opaque);
-    auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-    QVERIFY(object);
-    QCOMPARE(object->isDesignVisible(), visible);
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QCOMPARE(label->wordWrap(), name != "Label13");
-        QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
-    if (auto* button = qobject_cast<ScaleablePushButton*>(widget))
-        QVERIFY(!button->isDefault());
+    VERIFY_DESIGN(widget, design);
 }
 
 void TestLoadFilamentPage::controlsStandInCreationOrder()
@@ -313,24 +285,24 @@ void TestLoadFilamentPage::picturesShowTheirPartStretched()
 {
     QFETCH(bool, first);
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl10::Filament1Image, QStringLiteral("Filament1Image.jpg"));
-    QCOMPARE(ContainerControl10::Filament2Image, QStringLiteral("Filament2Image.jpg"));
-    const QString picture = first ? ContainerControl10::Filament1Image : ContainerControl10::Filament2Image;
+    // The files by their names, so that a canvas drawing another file shows.
+    const QString picture
+        = first ? QStringLiteral("Filament1Image.jpg") : QStringLiteral("Filament2Image.jpg");
     picturecheck::PictureOverride none(
-        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
-    picturecheck::PictureOverride tested(picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 112)));
+        { QStringLiteral("Filament1Image.jpg"), QStringLiteral("Filament2Image.jpg") }, QPixmap());
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 0, 450, 112));
     QWidget* canvas = first ? static_cast<QWidget*>(host->page->Filament1Canvas())
                             : static_cast<QWidget*>(host->page->Filament2Canvas());
     QCOMPARE(canvas->size(), QSize(225, 56));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = tested.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestLoadFilamentPage::missingPicturesDrawNothing()
 {
     picturecheck::PictureOverride none(
-        { ContainerControl10::Filament1Image, ContainerControl10::Filament2Image }, QPixmap());
+        { QStringLiteral("Filament1Image.jpg"), QStringLiteral("Filament2Image.jpg") }, QPixmap());
     QVERIFY(picturecheck::paintsNothing(*host->page->Filament1Canvas()));
     QVERIFY(picturecheck::paintsNothing(*host->page->Filament2Canvas()));
 }

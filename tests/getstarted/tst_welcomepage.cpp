@@ -1,7 +1,9 @@
 #include "pages/getstarted/ContainerControl1.h"
+#include "support/DesignRow.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
-#include "support/RecordingShell.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -9,6 +11,7 @@
 
 #include <QMouseEvent>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -34,8 +37,8 @@ class TestWelcomePage : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Globals::resetShellState(); }
-    void cleanup() { Globals::resetShellState(); }
+    void init() { f = std::make_unique<PageFixture>(); }
+    void cleanup() { f.reset(); }
 
     void buildingTouchesNothing();
     void controlsStandAsDesigned_data();
@@ -48,36 +51,36 @@ private slots:
     void pictureShowsItsTopLeftPartStretched_data();
     void pictureShowsItsTopLeftPartStretched();
     void missingPictureDrawsNothing();
+
+private:
+    std::unique_ptr<PageFixture> f;
 };
 
 void TestWelcomePage::buildingTouchesNothing()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(!host.page->ReadManual()->isChecked());
     QVERIFY(!Globals::gHasClickedYes);
 }
 
 void TestWelcomePage::controlsStandAsDesigned_data()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<bool>("bold");
-    QTest::newRow("WelcomeText") << "WelcomeText" << QRect(58, 183, 432, 84) << true;
-    QTest::newRow("WelcomeCanvas") << "WelcomeCanvas" << QRect(172, 20, 165, 151) << false;
-    QTest::newRow("WelcomeText2") << "WelcomeText2" << QRect(58, 279, 432, 77) << false;
-    QTest::newRow("ReadManual") << "ReadManual" << QRect(390, 336, 50, 20) << true;
-    QTest::newRow("WelcomeText3") << "WelcomeText3" << QRect(58, 331, 320, 77) << false;
+    QTest::addColumn<DesignRow>("design");
+    const DesignRow control = DesignRow().visible().enabled().opaque(false);
+    const DesignRow text
+        = control.multiLine().alignment(Qt::AlignLeft | Qt::AlignTop).textColor(QColor(0, 0, 0)).plainText();
+    QTest::newRow("WelcomeText") << text.at(QRect(58, 183, 432, 84)).bold();
+    QTest::newRow("WelcomeCanvas") << control.at(QRect(172, 20, 165, 151)).bold(false);
+    QTest::newRow("WelcomeText2") << text.at(QRect(58, 279, 432, 77)).bold(false);
+    QTest::newRow("ReadManual") << control.at(QRect(390, 336, 50, 20)).bold();
+    QTest::newRow("WelcomeText3") << text.at(QRect(58, 331, 320, 77)).bold(false);
 }
 
 void TestWelcomePage::controlsStandAsDesigned()
 {
-    QFETCH(QString, control);
-    QFETCH(QRect, geometry);
-    QFETCH(bool, bold);
-    RecordingShell shell;
+    QFETCH(DesignRow, design);
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     ContainerControl1& page = *host.page;
@@ -88,25 +91,14 @@ void TestWelcomePage::controlsStandAsDesigned()
         { "ReadManual", page.ReadManual() },
         { "WelcomeText3", page.WelcomeText3() },
     };
-    QWidget* widget = controls.value(control);
+    QWidget* widget = controls.value(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget(), &page);
-    QCOMPARE(widget->geometry(), geometry);
-    QVERIFY(widget->isVisible());
-    QVERIFY(widget->isEnabled());
-    QCOMPARE(widget->font().bold(), bold);
-    QVERIFY(!widget->autoFillBackground());
-    if (auto* label = qobject_cast<ScaleableLabel*>(widget)) {
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QCOMPARE(label->textColor(), QColor(0, 0, 0));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-    }
+    VERIFY_DESIGN(widget, design);
 }
 
 void TestWelcomePage::textsAreTheDesignTexts()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     QCOMPARE(host.page->WelcomeText()->text(),
@@ -131,17 +123,16 @@ void TestWelcomePage::textsAreTheDesignTexts()
 
 void TestWelcomePage::yesBoxDrivesNextAndTheStepLabels()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     scaleableCheckBox* yes = host.page->ReadManual();
 
     QTest::mouseClick(yes, Qt::LeftButton);
-    QCOMPARE(shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
+    QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled true") });
     QVERIFY(Globals::gHasClickedYes);
 
     QTest::mouseClick(yes, Qt::LeftButton);
-    QCOMPARE(shell.calls,
+    QCOMPARE(f->shell.calls,
         (QStringList { QStringLiteral("setNextEnabled true"), QStringLiteral("setNextEnabled false") }));
     QVERIFY(!Globals::gHasClickedYes);
     QCOMPARE(Globals::gStep, 1);
@@ -149,20 +140,18 @@ void TestWelcomePage::yesBoxDrivesNextAndTheStepLabels()
 
 void TestWelcomePage::yesBoxSetByCodeDrivesNextToo()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     host.page->ReadManual()->setChecked(true);
-    QVERIFY(shell.nextEnabled);
+    QVERIFY(f->shell.nextEnabled);
     QVERIFY(Globals::gHasClickedYes);
     host.page->ReadManual()->setChecked(false);
-    QVERIFY(!shell.nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
     QVERIFY(!Globals::gHasClickedYes);
 }
 
 void TestWelcomePage::yesBoxWritesTheFlagAfterTheAdvancedButtonsSetIt()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     // "Level Platform..." sets the flag without touching the box.
@@ -173,12 +162,11 @@ void TestWelcomePage::yesBoxWritesTheFlagAfterTheAdvancedButtonsSetIt()
     QVERIFY(Globals::gHasClickedYes);
     QTest::mouseClick(host.page->ReadManual(), Qt::LeftButton);
     QVERIFY(!Globals::gHasClickedYes);
-    QVERIFY(!shell.nextEnabled);
+    QVERIFY(!f->shell.nextEnabled);
 }
 
 void TestWelcomePage::pressOnThePictureGoesOnToThePage()
 {
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     PressCounter counter;
@@ -187,7 +175,7 @@ void TestWelcomePage::pressOnThePictureGoesOnToThePage()
     QTest::mouseClick(host.page->WelcomeCanvas(), Qt::LeftButton, {}, QPoint(80, 70));
 
     QCOMPARE(counter.presses, 1);
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(!Globals::gHasClickedYes);
     QVERIFY(!host.page->ReadManual()->isChecked());
     QVERIFY(!host.page->WelcomeCanvas_MouseDown(80, 70));
@@ -204,24 +192,19 @@ void TestWelcomePage::pictureShowsItsTopLeftPartStretched_data()
 void TestWelcomePage::pictureShowsItsTopLeftPartStretched()
 {
     QFETCH(QSize, canvasSize);
-    QCOMPARE(ContainerControl1::WelcomeImage, QStringLiteral("Welcome-Image.png"));
-    QCOMPARE(ContainerControl1::WelcomeImageSource, QRect(0, 0, 600, 552));
-    picturecheck::PictureOverride picture(
-        QStringLiteral("Welcome-Image.png"), picturecheck::quarteredPicture(QRect(0, 0, 600, 552)));
-    RecordingShell shell;
+    const picturecheck::QuarteredPicture picture(QStringLiteral("Welcome-Image.png"), QRect(0, 0, 600, 552));
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     scaleableCanvas* canvas = host.page->WelcomeCanvas();
     QCOMPARE(canvas->size(), QSize(165, 151));
 
-    const QString wrong = picturecheck::checkQuartersAt(*canvas, canvasSize);
+    const QString wrong = picture.checkAt(*canvas, canvasSize);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestWelcomePage::missingPictureDrawsNothing()
 {
     picturecheck::PictureOverride picture(QStringLiteral("Welcome-Image.png"), QPixmap());
-    RecordingShell shell;
     PageHost<ContainerControl1> host;
     QVERIFY(host.open());
     QVERIFY(picturecheck::paintsNothing(*host.page->WelcomeCanvas()));

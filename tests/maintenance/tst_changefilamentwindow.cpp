@@ -4,9 +4,10 @@
 #include "pages/maintenance/ChangeFilamentWindow.h"
 #include "pages/maintenance/TapingWindow.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/ActiveWindow.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
-#include "support/PageControls.h"
-#include "support/RecordingShell.h"
+#include "support/PageFixture.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
@@ -29,28 +30,6 @@ namespace {
 
 using ControlOf = std::function<QWidget*(ChangeFilamentContainer&)>;
 using CloseIt = std::function<void(ChangeFilamentWindow&)>;
-
-enum Style {
-    Plain = 0,
-    Bold = 1,
-    Multiline = 2,
-};
-
-int styleOf(const QWidget* widget)
-{
-    int style = widget->font().bold() ? Bold : Plain;
-    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->wordWrap())
-        style |= Multiline;
-    return style;
-}
-
-bool activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    window->raise();
-    return QTest::qWaitForWindowActive(window);
-}
 
 } // namespace
 
@@ -93,17 +72,13 @@ private:
     // The window, shown and in front.
     ChangeFilamentWindow* openWindow();
 
-    std::unique_ptr<SimulatedPrinter> m_sim;
-    std::unique_ptr<LinkFixture> m_link;
-    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<PageFixture> f;
 };
 
 void TestChangeFilamentWindow::init()
 {
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    m_link = std::make_unique<LinkFixture>();
-    m_shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     kit::Registries::targetTextSize = 12;
 }
 
@@ -112,9 +87,7 @@ void TestChangeFilamentWindow::cleanup()
     delete ChangeFilamentWindow::ifOpen();
     delete TapingWindow::ifOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_shell.reset();
-    m_link.reset();
-    m_sim.reset();
+    f.reset();
     kit::Registries::targetTextSize = 12;
 }
 
@@ -137,7 +110,7 @@ void TestChangeFilamentWindow::windowDesign()
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(m_shell->calls, QStringList { "placeOverMainWindow" });
+    QCOMPARE(f->shell.calls, QStringList { "placeOverMainWindow" });
 
     QCOMPARE(window.DoneButton()->text(), QStringLiteral("Done"));
     QCOMPARE(window.DoneButton()->geometry(), QRect(330, 400, 160, 20));
@@ -152,16 +125,16 @@ void TestChangeFilamentWindow::windowDesign()
 void TestChangeFilamentWindow::unloadPageDesign_data()
 {
     QTest::addColumn<ControlOf>("control");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DesignRow>("design");
+    enum Style { Plain = 0, Bold = 1, Multiline = 2 };
     auto row = [](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        DesignRow design = DesignRow::of(className, place, text, visible, enabled)
+                               .bold(style & Bold)
+                               .multiLine(style & Multiline);
+        if (QLatin1String(className) == QLatin1String("ScaleableLabel"))
+            design = design.textColor(QColor(Qt::black));
+        QTest::newRow(name) << control << design;
     };
     using P = ChangeFilamentContainer&;
     const QString t1 = QStringLiteral("To unload the current filament and load new filament:");
@@ -195,29 +168,16 @@ void TestChangeFilamentWindow::unloadPageDesign_data()
 void TestChangeFilamentWindow::unloadPageDesign()
 {
     QFETCH(ControlOf, control);
-    QFETCH(QString, className);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(int, style);
+    QFETCH(DesignRow, design);
     ChangeFilamentContainer& page = *ChangeFilamentWindow::instance().ChangeFilamentUI();
-    QWidget* widget = control(page);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(widget->geometry(), place);
-    QCOMPARE(controlText(widget), text);
-    QCOMPARE(ownVisible(widget), visible);
-    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
-    QCOMPARE(styleOf(widget), style);
-    if (const auto* label = qobject_cast<const ScaleableLabel*>(widget))
-        QCOMPARE(label->textColor(), QColor(Qt::black));
+    VERIFY_DESIGN(control(page), design);
 }
 
 void TestChangeFilamentWindow::opensOnTheUnloadPageAndSendsNothing()
 {
-    QVERIFY(connectTo(*m_sim));
-    m_sim->clearReceived();
-    m_link->recorder.clear();
+    QVERIFY(connectTo(f->sim));
+    f->sim.clearReceived();
+    f->recorder.clear();
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
     QVERIFY(window->ChangeFilamentUI()->isVisible());
@@ -231,8 +191,8 @@ void TestChangeFilamentWindow::opensOnTheUnloadPageAndSendsNothing()
     QCOMPARE(page->T0SetPoint()->currentText(), QString());
     QCOMPARE(page->ExtruderTempBar()->value(), 91);
     QCOMPARE(page->ExtruderTempBar()->maximum(), 220);
-    QVERIFY(onlyMarkerArrives(*m_sim));
-    QVERIFY(m_link->recorder.messages.isEmpty());
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 void TestChangeFilamentWindow::oneWindowAtATime()
@@ -253,19 +213,19 @@ void TestChangeFilamentWindow::activationSetsTheFlag()
 
 void TestChangeFilamentWindow::retractPullsFiftyMillimetresPerClick()
 {
-    QVERIFY(connectTo(*m_sim));
+    QVERIFY(connectTo(f->sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
-    m_sim->clearReceived();
-    m_link->recorder.clear();
+    f->sim.clearReceived();
+    f->recorder.clear();
 
     QTest::mouseClick(window->ChangeFilamentUI()->RetractButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*m_sim, "G91\nG1 F250 E-50\nG90\nM114\n"));
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F250 E-50\nG90\nM114\n"));
     QTest::mouseClick(window->ChangeFilamentUI()->RetractButton(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*m_sim, "G91\nG1 F250 E-50\nG90\nM114\nG91\nG1 F250 E-50\nG90\nM114\n"));
-    QTRY_COMPARE(m_sim->position('E'), -100.0);
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F250 E-50\nG90\nM114\nG91\nG1 F250 E-50\nG90\nM114\n"));
+    QTRY_COMPARE(f->sim.position('E'), -100.0);
     QVERIFY(window->ChangeFilamentUI()->isVisible());
-    QVERIFY(m_link->recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 void TestChangeFilamentWindow::retractIsRefusedWhenNotConnectedOrPrinting_data()
@@ -281,29 +241,29 @@ void TestChangeFilamentWindow::retractIsRefusedWhenNotConnectedOrPrinting()
     QFETCH(bool, connected);
     QFETCH(QString, message);
     if (connected) {
-        QVERIFY(connectTo(*m_sim));
+        QVERIFY(connectTo(f->sim));
         Globals::flagPrinting = true;
     }
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
-    m_link->recorder.clear();
-    m_sim->clearReceived();
+    f->recorder.clear();
+    f->sim.clearReceived();
 
     QTest::mouseClick(window->ChangeFilamentUI()->RetractButton(), Qt::LeftButton);
-    QCOMPARE(m_link->recorder.messages, QStringList { message });
+    QCOMPARE(f->recorder.messages, QStringList { message });
     if (connected)
-        QVERIFY(onlyMarkerArrives(*m_sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
     else
-        QVERIFY(m_sim->received().isEmpty());
+        QVERIFY(f->sim.received().isEmpty());
     QVERIFY(window->ChangeFilamentUI()->isVisible());
 }
 
 void TestChangeFilamentWindow::loadFilamentSwapsThePagesForGood()
 {
-    QVERIFY(connectTo(*m_sim));
+    QVERIFY(connectTo(f->sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
-    m_sim->clearReceived();
+    f->sim.clearReceived();
 
     QTest::mouseClick(window->ChangeFilamentUI()->LoadNewButton(), Qt::LeftButton);
     QVERIFY(!window->ChangeFilamentUI()->isVisible());
@@ -311,12 +271,12 @@ void TestChangeFilamentWindow::loadFilamentSwapsThePagesForGood()
     QCOMPARE(window->NewFilamentUI()->geometry(), window->ChangeFilamentUI()->geometry());
     QVERIFY(window->isVisible());
     QVERIFY(Globals::changeFilamentWindowVisible);
-    QVERIFY(onlyMarkerArrives(*m_sim));
+    QVERIFY(onlyMarkerArrives(f->sim));
 
     // The load page works as it does at the Get Started tab's loading step.
-    m_sim->clearReceived();
+    f->sim.clearReceived();
     QTest::mouseClick(window->NewFilamentUI()->BevelButton1(), Qt::LeftButton);
-    QVERIFY(awaitReceived(*m_sim, "G91\nG1 F250 E50\nG90\nM114\n"));
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F250 E50\nG90\nM114\n"));
     QVERIFY(window->NewFilamentUI()->isVisible());
 }
 
@@ -336,28 +296,28 @@ void TestChangeFilamentWindow::leftoverSetPointSendsItsText()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, sent);
-    QVERIFY(connectTo(*m_sim));
+    QVERIFY(connectTo(f->sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
-    m_sim->clearReceived();
+    f->sim.clearReceived();
 
-    m_link->recorder.clear();
+    f->recorder.clear();
 
     window->ChangeFilamentUI()->T0SetPoint()->setEditText(text);
     if (sent.isEmpty())
-        QVERIFY(onlyMarkerArrives(*m_sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
     else
-        QVERIFY(awaitReceived(*m_sim, sent));
-    QCOMPARE(m_link->recorder.messages, QStringList());
+        QVERIFY(awaitReceived(f->sim, sent));
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestChangeFilamentWindow::returnInTheExtruderBoxSetsItsTarget()
 {
-    QVERIFY(connectTo(*m_sim));
+    QVERIFY(connectTo(f->sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
-    m_sim->clearReceived();
-    m_link->recorder.clear();
+    f->sim.clearReceived();
+    f->recorder.clear();
     scaleableComboBox* box = window->ChangeFilamentUI()->ExtruderTemperatureControl1()->ExtSetPoint();
     box->setFocus();
     QCOMPARE(QApplication::focusWidget(), box);
@@ -366,10 +326,10 @@ void TestChangeFilamentWindow::returnInTheExtruderBoxSetsItsTarget()
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Return);
 
-    QVERIFY2(awaitReceived(*m_sim, "M104 S220\nM104 S220\n"), m_sim->received().constData());
+    QVERIFY2(awaitReceived(f->sim, "M104 S220\nM104 S220\n"), f->sim.received().constData());
     QCOMPARE(ChangeFilamentWindow::ifOpen(), window);
     QVERIFY(window->isVisible());
-    QCOMPARE(m_link->recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestChangeFilamentWindow::temperatureWidgetsAreLiveWhileOpen()

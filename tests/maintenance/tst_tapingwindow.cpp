@@ -2,8 +2,9 @@
 #include "pages/maintenance/ContainerControl2.h"
 #include "pages/maintenance/TapingWindow.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/ActiveWindow.h"
 #include "support/LinkTestSupport.h"
-#include "support/RecordingShell.h"
+#include "support/PageFixture.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
@@ -46,14 +47,6 @@ const QString steps = QStringLiteral(
 
 using CloseIt = std::function<void(TapingWindow&)>;
 
-bool activate(QWidget* window)
-{
-    window->show();
-    window->activateWindow();
-    window->raise();
-    return QTest::qWaitForWindowActive(window);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(CloseIt)
@@ -77,17 +70,13 @@ private slots:
     void textSizeItemsRescaleThisWindow();
 
 private:
-    std::unique_ptr<SimulatedPrinter> m_sim;
-    std::unique_ptr<LinkFixture> m_link;
-    std::unique_ptr<RecordingShell> m_shell;
+    std::unique_ptr<PageFixture> f;
 };
 
 void TestTapingWindow::init()
 {
-    m_sim = std::make_unique<SimulatedPrinter>();
-    QVERIFY(m_sim->isValid());
-    m_link = std::make_unique<LinkFixture>();
-    m_shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
+    QVERIFY(f->sim.isValid());
     kit::Registries::targetTextSize = 12;
 }
 
@@ -95,9 +84,7 @@ void TestTapingWindow::cleanup()
 {
     delete TapingWindow::ifOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_shell.reset();
-    m_link.reset();
-    m_sim.reset();
+    f.reset();
     kit::Registries::targetTextSize = 12;
 }
 
@@ -112,7 +99,7 @@ void TestTapingWindow::windowDesign()
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
-    QCOMPARE(m_shell->calls, QStringList { "placeOverMainWindow" });
+    QCOMPARE(f->shell.calls, QStringList { "placeOverMainWindow" });
 
     QCOMPARE(window.DoneButton()->text(), QStringLiteral("Done"));
     QCOMPARE(window.DoneButton()->geometry(), QRect(330, 400, 160, 20));
@@ -164,10 +151,10 @@ void TestTapingWindow::showsTheSamePageAndSendsNothingWhateverThePrinterDoes()
     QFETCH(bool, connected);
     QFETCH(bool, printing);
     if (connected)
-        QVERIFY(connectTo(*m_sim));
+        QVERIFY(connectTo(f->sim));
     Globals::flagPrinting = printing;
-    m_sim->clearReceived();
-    m_link->recorder.clear();
+    f->sim.clearReceived();
+    f->recorder.clear();
 
     TapingWindow& window = TapingWindow::instance();
     QVERIFY(activate(&window));
@@ -176,11 +163,11 @@ void TestTapingWindow::showsTheSamePageAndSendsNothingWhateverThePrinterDoes()
     QVERIFY(!Globals::changeFilamentWindowVisible);
     QTest::mouseClick(window.DoneButton(), Qt::LeftButton);
 
-    QVERIFY(m_link->recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
     if (connected)
-        QVERIFY(onlyMarkerArrives(*m_sim));
+        QVERIFY(onlyMarkerArrives(f->sim));
     else
-        QVERIFY(m_sim->received().isEmpty());
+        QVERIFY(f->sim.received().isEmpty());
 }
 
 void TestTapingWindow::everyWayOfClosingDestroysTheWindow_data()

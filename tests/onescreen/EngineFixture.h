@@ -96,7 +96,7 @@ public:
     bool learnTemperatures(double hotend, double bed)
     {
         sim.setTemperatures(hotend, 0, bed, 0);
-        Globals::serialWrite(QStringLiteral("M105\n"), 45);
+        Globals::serialWrite(QStringLiteral("M105\n"), Globals::ReplyTimeoutSeconds);
         const bool learnt = QTest::qWaitFor(
             [&] { return Globals::T0Current() == hotend && Globals::BedCurrent() == bed; }, 5000);
         clearRecords();

@@ -1,11 +1,13 @@
 #include "platform/Pictures.h"
 #include "procedures/onescreen/OneScreenIntro.h"
+#include "support/DesignRow.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
+#include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 
-#include <QPainter>
 #include <QTest>
 #include <memory>
 
@@ -22,13 +24,13 @@ private slots:
     void clicksDoNothing();
 
 private:
-    std::unique_ptr<RecordingShell> shell;
+    std::unique_ptr<PageFixture> f;
     std::unique_ptr<PageHost<OneScreenIntro>> host;
 };
 
 void TestOneScreenIntro::init()
 {
-    shell = std::make_unique<RecordingShell>();
+    f = std::make_unique<PageFixture>();
     host = std::make_unique<PageHost<OneScreenIntro>>();
     QVERIFY(host->open());
 }
@@ -36,7 +38,7 @@ void TestOneScreenIntro::init()
 void TestOneScreenIntro::cleanup()
 {
     host.reset();
-    shell.reset();
+    f.reset();
 }
 
 void TestOneScreenIntro::buildsItsTexts()
@@ -44,32 +46,24 @@ void TestOneScreenIntro::buildsItsTexts()
     OneScreenIntro* page = host->page;
     QCOMPARE(page->size(), QSize(510, 400));
     QCOMPARE(page->focusPolicy(), Qt::NoFocus);
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        const char* text;
-        bool bold;
-        bool multiLine;
-    } labels[] = {
-        { page->Label1(), { 20, 20, 477, 20 },
-            "Now it's time to check your hardware.  This involves two steps:", true, true },
-        { page->Label2(), { 20, 52, 149, 20 }, "Check Starting Height", true, false },
-        { page->Label3(), { 20, 84, 165, 48 }, "This process will ensure that your prints adhere to the bed.",
-            false, true },
-        { page->Label4(), { 20, 144, 165, 20 }, "Check Bed Level", true, false },
-        { page->Label5(), { 20, 176, 165, 57 },
-            "In this process we'll check that your bed is aligned with the nozzle (\"level\").", false,
-            true },
-    };
-    for (const auto& l : labels) {
-        QCOMPARE(l.label->geometry(), l.geometry);
-        QCOMPARE(l.label->text(), QString::fromLatin1(l.text));
-        QCOMPARE(l.label->font().bold(), l.bold);
-        QCOMPARE(l.label->wordWrap(), l.multiLine);
-        QVERIFY(l.label->alignment() & Qt::AlignLeft);
-        QVERIFY(!(l.label->textInteractionFlags() & Qt::TextSelectableByMouse));
-        QVERIFY(l.label->isVisible());
-    }
+    const DesignRow label = DesignRow().horizontalAlignment(Qt::AlignLeft).selectable(false).visible();
+    const DesignRow heading = label.bold().multiLine(false);
+    const DesignRow text = label.bold(false).multiLine();
+    VERIFY_DESIGN({
+        { page->Label1(),
+            label.at({ 20, 20, 477, 20 })
+                .text("Now it's time to check your hardware.  This involves two steps:")
+                .bold()
+                .multiLine() },
+        { page->Label2(), heading.at({ 20, 52, 149, 20 }).text("Check Starting Height") },
+        { page->Label3(),
+            text.at({ 20, 84, 165, 48 })
+                .text("This process will ensure that your prints adhere to the bed.") },
+        { page->Label4(), heading.at({ 20, 144, 165, 20 }).text("Check Bed Level") },
+        { page->Label5(),
+            text.at({ 20, 176, 165, 57 })
+                .text("In this process we'll check that your bed is aligned with the nozzle (\"level\").") },
+    });
     QCOMPARE(page->Canvas1()->geometry(), QRect(197, 52, 300, 339));
     QCOMPARE(page->Canvas1()->focusPolicy(), Qt::NoFocus);
     QVERIFY(page->Canvas1()->isVisible());
@@ -77,42 +71,19 @@ void TestOneScreenIntro::buildsItsTexts()
 
 void TestOneScreenIntro::pictureFillsItsCanvasWhateverTheWindow()
 {
-    const QPixmap& picture = platform::picture(QStringLiteral("check_layout.png"));
-    QVERIFY(!picture.isNull());
+    QVERIFY(!platform::picture(QStringLiteral("check_layout.png")).isNull());
+    // A test picture of another size than the canvas, all of it the part to
+    // draw.
+    const picturecheck::QuarteredPicture picture(
+        QStringLiteral("check_layout.png"), QRect(0, 0, 400, 300), 0);
     scaleableCanvas* canvas = host->page->Canvas1();
     for (const QSize windowSize : { QSize(720, 540), QSize(1440, 540), QSize(760, 1100) }) {
         host->window->resize(windowSize);
         QTRY_COMPARE(host->window->size(), windowSize);
-        const QSize size = canvas->size();
-        // Compared over a white ground: the picture has transparent edges.
-        QImage shown(size, QImage::Format_ARGB32_Premultiplied);
-        shown.fill(Qt::white);
-        canvas->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
-        QImage wanted(size, QImage::Format_ARGB32_Premultiplied);
-        wanted.fill(Qt::white);
-        {
-            QPainter p(&wanted);
-            p.drawImage(QRect(QPoint(), size),
-                picture.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        }
-        int mismatches = 0;
-        int samples = 0;
-        for (int y = 3; y < size.height() - 3; y += 5) {
-            for (int x = 3; x < size.width() - 3; x += 5) {
-                ++samples;
-                const QColor a = shown.pixelColor(x, y);
-                const QColor b = wanted.pixelColor(x, y);
-                if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 90)
-                    ++mismatches;
-            }
-        }
-        // Edges of the drawing may fall a pixel apart after filtering.
-        QVERIFY2(mismatches * 50 < samples,
-            qPrintable(QStringLiteral("%1 of %2 at %3 x %4")
-                           .arg(mismatches)
-                           .arg(samples)
-                           .arg(size.width())
-                           .arg(size.height())));
+        const QString wrong = picture.checkPainted(*canvas);
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(
+                QStringLiteral("%1 at %2 x %3").arg(wrong).arg(canvas->width()).arg(canvas->height())));
     }
 }
 
@@ -122,7 +93,7 @@ void TestOneScreenIntro::clicksDoNothing()
     for (QWidget* w :
         std::initializer_list<QWidget*> { page->Label1(), page->Label3(), page->Label5(), page->Canvas1() })
         QTest::mouseClick(w, Qt::LeftButton);
-    QCOMPARE(shell->calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 QTEST_MAIN(TestOneScreenIntro)

@@ -3,9 +3,12 @@
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -68,39 +71,31 @@ void TestOneScreenPage::buildsItsDesign()
     QCOMPARE(page->scaleablePagePanel1()->pageCount(), 14);
     QCOMPARE(page->scaleablePagePanel1()->value(), 0);
 
+    // One label a page of the panel.
     const int widths[14] = { 470, 233, 239, 470, 470, 470, 239, 239, 239, 470, 239, 470, 470, 470 };
-    for (int p = 0; p < 14; ++p) {
-        ScaleableLabel* label = page->pageLabel(p);
-        QCOMPARE(label->geometry(), QRect(20, 20, widths[p], 121));
-        QCOMPARE(label->host(), page->scaleablePagePanel1());
-        QCOMPARE(label->hostPage(), p);
-        QVERIFY(label->wordWrap());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QVERIFY(!label->font().bold());
-        QVERIFY(!(label->textInteractionFlags() & Qt::TextSelectableByMouse));
-    }
+    const DesignRow pageLabel
+        = DesignRow().multiLine().alignment(Qt::AlignLeft | Qt::AlignTop).bold(false).selectable(false);
+    DesignTable pageLabels;
+    for (int p = 0; p < 14; ++p)
+        pageLabels.append({ page->pageLabel(p),
+            pageLabel.at(QRect(20, 20, widths[p], 121)).host(page->scaleablePagePanel1(), p) });
+    VERIFY_DESIGN(pageLabels);
     // The labels' names skip 2.
     QCOMPARE(page->DisplayLabel(), page->pageLabel(0));
     QCOMPARE(page->DisplayLabel1(), page->pageLabel(1));
     QCOMPARE(page->DisplayLabel3(), page->pageLabel(2));
     QCOMPARE(page->DisplayLabel14(), page->pageLabel(13));
 
-    const struct {
-        scaleableCanvas* canvas;
-        int page;
-    } canvases[] = {
-        { page->LevelingScrewsCanvas(), 8 },
-        { page->BedLeveling1Canvas(), 2 },
-        { page->StartingHeightCanvas(), 1 },
-        { page->StartingHeightCanvas1(), 10 },
-        { page->BedLeveling1Canvas1(), 7 },
-        { page->BedLeveling1Canvas2(), 6 },
-    };
-    for (const auto& c : canvases) {
-        QCOMPARE(c.canvas->geometry(), QRect(265, 20, 225, 104));
-        QCOMPARE(c.canvas->host(), page->scaleablePagePanel1());
-        QCOMPARE(c.canvas->hostPage(), c.page);
-    }
+    const DesignRow canvas = DesignRow().at(QRect(265, 20, 225, 104));
+    const scaleablePagePanel* panel = page->scaleablePagePanel1();
+    VERIFY_DESIGN({
+        { page->LevelingScrewsCanvas(), canvas.host(panel, 8) },
+        { page->BedLeveling1Canvas(), canvas.host(panel, 2) },
+        { page->StartingHeightCanvas(), canvas.host(panel, 1) },
+        { page->StartingHeightCanvas1(), canvas.host(panel, 10) },
+        { page->BedLeveling1Canvas1(), canvas.host(panel, 7) },
+        { page->BedLeveling1Canvas2(), canvas.host(panel, 6) },
+    });
 
     QCOMPARE(page->Reset()->geometry(), QRect(12, 368, 80, 22));
     QCOMPARE(page->Reset()->text(), QStringLiteral("Reset"));
@@ -325,28 +320,6 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures_data()
     QTest::newRow("StartingHeightCanvas1") << "StartingHeightCanvas1" << 10 << "IMG_2115_cropped.JPG";
 }
 
-namespace {
-
-// Whether two pictures of one size agree at every sampled point within a
-// small tolerance (the scaled drawing filters the pixels a little).
-bool looksAlike(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int y = 2; y < a.height() - 2; y += 7) {
-        for (int x = 2; x < a.width() - 2; x += 7) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (qAbs(p.red() - q.red()) > 40 || qAbs(p.green() - q.green()) > 40
-                || qAbs(p.blue() - q.blue()) > 40)
-                return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
 {
     QFETCH(QString, canvas);
@@ -365,7 +338,12 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
     const QPixmap& source = platform::picture(picture);
     QVERIFY(!source.isNull());
     QVERIFY(source.width() >= 450 && source.height() >= 208);
-    const QImage region = source.toImage().copy(0, 0, 450, 208);
+    // The page's other pictures drawn nothing, so that a mix-up shows.
+    picturecheck::PictureOverride none(
+        { QStringLiteral("IMG_2115_cropped.JPG"), QStringLiteral("IMG_2109_cropped.JPG"),
+            QStringLiteral("IMG_2119_cropped_annotated.jpg") },
+        QPixmap());
+    const picturecheck::QuarteredPicture tested(picture, QRect(0, 0, 450, 208));
 
     screen->selectPage(page);
     QVERIFY(area->isVisible());
@@ -375,16 +353,9 @@ void TestOneScreenPage::canvasesShowTheTopLeftOfTheirPictures()
         // The kit keeps the canvas's proportions; the region fills it.
         const QSize size = area->size();
         QVERIFY(qAbs(size.width() * 104 - size.height() * 225) <= 225);
-        const QImage shown = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage wanted = region.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(looksAlike(shown, wanted),
-            qPrintable(QStringLiteral("at %1 x %2").arg(size.width()).arg(size.height())));
-        // The whole picture squeezed in would not look the same.
-        const QImage whole = source.toImage()
-                                 .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_RGB32);
-        QVERIFY(!looksAlike(shown, whole));
+        const QString wrong = tested.checkPainted(*area);
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(QStringLiteral("%1 at %2 x %3").arg(wrong).arg(size.width()).arg(size.height())));
     }
 }
 

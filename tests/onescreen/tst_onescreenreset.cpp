@@ -100,24 +100,6 @@ void TestOneScreenReset::procedureStartsAtTheBeginning()
 {
     verifyProcedureValuesAtStart();
     QCOMPARE(Globals::OldZOffset, 0.0);
-
-    // The centre, the corners in the order of the check, the safe height.
-    const double positions[][2] = { { 100, 125 }, { 20, 50 }, { 180, 30 }, { 180, 230 }, { 20, 210 } };
-    const double constants[][2] = {
-        { Globals::OSPosition1X, Globals::OSPosition1Y },
-        { Globals::OSPosition2X, Globals::OSPosition2Y },
-        { Globals::OSPosition3X, Globals::OSPosition3Y },
-        { Globals::OSPosition4X, Globals::OSPosition4Y },
-        { Globals::OSPosition5X, Globals::OSPosition5Y },
-    };
-    for (int i = 0; i < 5; ++i) {
-        QCOMPARE(constants[i][0], positions[i][0]);
-        QCOMPARE(constants[i][1], positions[i][1]);
-    }
-    for (double offset : { Globals::OSPosition2ZOffset, Globals::OSPosition3ZOffset,
-             Globals::OSPosition4ZOffset, Globals::OSPosition5ZOffset })
-        QCOMPARE(offset, 0.0);
-    QCOMPARE(Globals::OSPositionZSafe, 3.0);
 }
 
 void TestOneScreenReset::resetWhileConnectedAsksOnceForTheSettings()

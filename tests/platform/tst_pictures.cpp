@@ -36,6 +36,15 @@ void TestPictures::everyPictureLoads_data()
     QTest::newRow("SD card") << "SDImage.jpg" << photo;
     QTest::newRow("USB at the printer") << "USB1Image.jpg" << photo;
     QTest::newRow("USB at the computer") << "USB2Image.jpg" << photo;
+    // The levelling pages draw 450 x 208 from the top left, the one-screen
+    // introduction its picture whole and the finished print 616 x 522 from
+    // the top left.
+    const QSize levelling(450, 208);
+    QTest::newRow("starting height") << "IMG_2115_cropped.JPG" << levelling;
+    QTest::newRow("bed level position") << "IMG_2109_cropped.JPG" << levelling;
+    QTest::newRow("levelling screws") << "IMG_2119_cropped_annotated.jpg" << levelling;
+    QTest::newRow("one-screen introduction") << "check_layout.png" << QSize(300, 339);
+    QTest::newRow("sample print") << "BraceletSamplePrint.jpg" << QSize(616, 522);
 }
 
 void TestPictures::everyPictureLoads()

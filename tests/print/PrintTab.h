@@ -7,10 +7,11 @@
 #include "pages/print/PrintState.h"
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageControls.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -141,34 +142,32 @@ private:
     PrintTab& m_tab;
 };
 
-// One test case of the Print tab: platform services recorded, the link at
-// its start with the pages as its view, a recording shell and the simulated
-// printer with two files on its card.
-class PrintTabFixture {
+// One test case of the Print tab: the page fixture with the pages as the
+// link's view, the print values at their start and two files on the
+// simulated printer's card.
+class PrintTabFixture : public PageFixture {
 public:
     PrintTabFixture()
-        : view(tab)
+        : tabView(tab)
     {
-        Globals::resetShellState();
         Globals::resetPrintState();
-        LinkFixture::link().setView(&view);
+        link().setView(&tabView);
         sim.setSdFiles({ { QStringLiteral("A.GCO"), 1234 }, { QStringLiteral("B.GCO"), 99 } });
     }
 
     ~PrintTabFixture()
     {
         Globals::resetPrintState();
-        Globals::resetShellState();
+        // The pages go before the fixture's own view is back.
+        link().setView(&view);
     }
 
     PrintTabFixture(const PrintTabFixture&) = delete;
     PrintTabFixture& operator=(const PrintTabFixture&) = delete;
 
-    SimulatedPrinter sim;
-    LinkFixture link;
-    RecordingShell shell;
     PrintTab tab;
-    PrintTabView view;
+    // The link's view while the case runs, in place of the page fixture's.
+    PrintTabView tabView;
 
     // Opens the window and connects the link to the simulator; afterwards
     // nothing is recorded yet.
@@ -183,7 +182,7 @@ public:
     // Lists the card as the Print tab does when it is chosen.
     bool listFiles()
     {
-        if (!Globals::serialWrite(QStringLiteral("M20"), 45))
+        if (!Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds))
             return false;
         const bool listed
             = QTest::qWaitFor([] { return !Globals::ReceivingFiles && Globals::SDFilesPresent; }, 5000)
@@ -207,9 +206,9 @@ public:
 
     void forget()
     {
-        link.recorder.clear();
+        recorder.clear();
         shell.calls.clear();
-        view.calls.clear();
+        tabView.calls.clear();
         sim.clearReceived();
     }
 
@@ -315,54 +314,32 @@ enum DesignStyle {
     Checked = 32,
 };
 
-// A control of the Print tab as designed: its class, its place in the
-// coordinates of `space`, its text, its own visible and enabled switches and
-// its style.
+// A control of the Print tab and the space its place is measured in.
 inline void addDesignColumns()
 {
     QTest::addColumn<ControlOf>("control");
     QTest::addColumn<ControlOf>("space");
-    QTest::addColumn<QString>("className");
-    QTest::addColumn<QRect>("place");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<int>("style");
+    QTest::addColumn<DesignRow>("design");
 }
 
-inline int designStyle(const QWidget* widget)
+// As designed: its class, its place, its text, its own visible and enabled
+// switches and its style, every bit of it.
+inline DesignRow designRow(
+    const char* className, const QRect& place, const QString& text, bool visible, bool enabled, int style)
 {
-    int style = widget->font().bold() ? Bold : Plain;
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->alignment() & Qt::AlignHCenter)
-            style |= Centred;
-        if (label->alignment() & Qt::AlignRight)
-            style |= RightAligned;
-        if (label->wordWrap())
-            style |= Multiline;
-    }
-    if (const auto* button = qobject_cast<const QPushButton*>(widget); button && button->isDefault())
-        style |= DefaultButton;
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button && button->isChecked())
-        style |= Checked;
-    return style;
+    return DesignRow::of(className, place, text, visible, enabled)
+        .bold(style & Bold)
+        .centred(style & Centred)
+        .rightAligned(style & RightAligned)
+        .multiLine(style & Multiline)
+        .defaultButton(style & DefaultButton)
+        .checked(style & Checked);
 }
 
 inline void checkDesign(PrintTab& tab)
 {
     QFETCH(ControlOf, control);
     QFETCH(ControlOf, space);
-    QFETCH(QString, className);
-    QFETCH(QRect, place);
-    QFETCH(QString, text);
-    QFETCH(bool, visible);
-    QFETCH(bool, enabled);
-    QFETCH(int, style);
-    QWidget* widget = control(tab);
-    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
-    QCOMPARE(QRect(widget->mapTo(space(tab), QPoint()), widget->size()), place);
-    QCOMPARE(controlText(widget), text);
-    QCOMPARE(ownVisible(widget), visible);
-    QCOMPARE(!widget->testAttribute(Qt::WA_Disabled), enabled);
-    QCOMPARE(designStyle(widget), style);
+    QFETCH(DesignRow, design);
+    VERIFY_DESIGN(control(tab), design, space(tab));
 }

@@ -105,8 +105,8 @@ void TestColdPause::printAtAKnownPlace()
     f->sim.setSdFiles({ { QStringLiteral("A.GCO"), 2000000 } });
     QVERIFY(f->prepareFirstFile());
 
-    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F3000 X100.5 Y80 Z3.25"), 45));
-    QVERIFY(Globals::serialWrite(QStringLiteral("G92 E12.34"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G1 F3000 X100.5 Y80 Z3.25"), Globals::ReplyTimeoutSeconds));
+    QVERIFY(Globals::serialWrite(QStringLiteral("G92 E12.34"), Globals::ReplyTimeoutSeconds));
     f->sim.setTemperatures(215, 220, 70, 70);
     // The second report opens the temperature gate for "Print Now".
     QVERIFY(f->pollUntil("M105"));
@@ -146,7 +146,7 @@ void TestColdPause::pausesWritesTheResumeFileAndParksCold()
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::MonitorSD);
     QVERIFY(f->tab.progress->isVisible());
-    QVERIFY(f->link.recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 // Each value is written as the printer reads it back: the targets and the
@@ -212,7 +212,7 @@ void TestColdPause::pollWaitsUntilTheResumeFileIsClosed()
 
     f->tab.progress->ColdPause_Action();
 
-    LinkFixture::link().setView(&f->view);
+    LinkFixture::link().setView(&f->tabView);
     const QStringList file = resumeFile("70", "220", "X100.5 Y80 Z3.25", "12.34", "a.gco", "1234567");
     QVERIFY(f->awaitReceived(bytesOf(coldPauseLines(file))));
     QTRY_COMPARE(f->sim.writtenFiles().value("recover.g"), file);
@@ -237,7 +237,7 @@ void TestColdPause::withNoFileItSendsNothingAndSaysWhy()
 
     f->tab.progress->ColdPause_Action();
 
-    QCOMPARE(f->link.recorder.messages, QStringList { noFileToPause });
+    QCOMPARE(f->recorder.messages, QStringList { noFileToPause });
     QVERIFY(f->nothingSent());
     QVERIFY(Globals::flagPrinting);
     QVERIFY(f->sim.writtenFiles().isEmpty());
@@ -247,11 +247,11 @@ void TestColdPause::withNoFileTheMessageHoldsTheReplyTimeout()
 {
     QVERIFY(f->openAndConnect());
     Globals::flagPrinting = true;
-    const ReplyTimeoutWatch watch(f->link.recorder);
+    const ReplyTimeoutWatch watch(f->recorder);
 
     f->tab.progress->ColdPause_Action();
 
-    QCOMPARE(f->link.recorder.messages, QStringList { noFileToPause });
+    QCOMPARE(f->recorder.messages, QStringList { noFileToPause });
     QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
@@ -263,7 +263,7 @@ void TestColdPause::notConnectedEveryLineIsRefused()
 
     f->tab.progress->ColdPause_Action();
 
-    QCOMPARE(f->link.recorder.messages, QStringList(24, QStringLiteral("Not Connected!")));
+    QCOMPARE(f->recorder.messages, QStringList(24, QStringLiteral("Not Connected!")));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(f->sim.received().isEmpty());
 }

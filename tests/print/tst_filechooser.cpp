@@ -97,8 +97,7 @@ void TestFileChooser::designValues_data()
     const ControlOf full = [](PrintTab& t) -> QWidget* { return t.chooser->PrintUIFull(); };
     auto row = [](const char* name, ControlOf control, ControlOf space, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << space << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        QTest::newRow(name) << control << space << designRow(className, place, text, visible, enabled, style);
     };
     using T = PrintTab&;
     // clang-format off
@@ -150,7 +149,7 @@ void TestFileChooser::buildingRunsNoHandler()
     QVERIFY(!chooser->PrintUISimple()->LoadedYes()->isChecked());
     QVERIFY(!chooser->PrintUISimple()->LoadedNo()->isChecked());
     QCOMPARE(f->shell.calls, QStringList());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
     QCOMPARE(Globals::gStep, 1);
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
@@ -165,15 +164,15 @@ void TestFileChooser::refreshListReleasesInitialisesAndLists()
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->rows(), (QStringList { QStringLiteral("A.GCO"), QStringLiteral("B.GCO") }));
     QCOMPARE(f->selectedRows(), QStringList());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
 {
     f->sim.setSdFiles({});
     QVERIFY(f->openAndConnect());
-    QVERIFY(Globals::serialWrite(QStringLiteral("M20"), 45));
-    QTRY_VERIFY(f->view.calls.contains(QStringLiteral("files add ") + insertCard));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M20"), Globals::ReplyTimeoutSeconds));
+    QTRY_VERIFY(f->tabView.calls.contains(QStringLiteral("files add ") + insertCard));
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->rows(), (QStringList { noFiles, insertCard }));
     QVERIFY(!Globals::SDFilesPresent);
@@ -188,7 +187,7 @@ void TestFileChooser::emptyCardShowsThePlaceholdersAndPrepareSendsNothing()
         QVERIFY(f->tab.chooser->isVisible());
         QVERIFY(!f->tab.progress->isVisible());
     }
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
     QVERIFY(!Globals::MonitorSD);
 }
 
@@ -197,7 +196,7 @@ void TestFileChooser::notConnectedRefreshShowsOneMessagePerLine()
     QVERIFY(f->tab.open());
     QTest::mouseClick(f->tab.chooser->RefreshListButton(), Qt::LeftButton);
     const QString notConnected = QStringLiteral("Not Connected!");
-    QCOMPARE(f->link.recorder.messages, (QStringList { notConnected, notConnected, notConnected }));
+    QCOMPARE(f->recorder.messages, (QStringList { notConnected, notConnected, notConnected }));
     QCOMPARE(f->rows(), (QStringList { noFiles, insertCard }));
 }
 
@@ -293,7 +292,7 @@ void TestFileChooser::prepareSelectsTheFileAndShowsTheProgressPage()
     // Ready for the next visit of the chooser.
     QVERIFY(f->tab.chooser->PrintButton()->isEnabled());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::prepareWithoutAChosenRowDoesNothing()
@@ -307,7 +306,7 @@ void TestFileChooser::prepareWithoutAChosenRowDoesNothing()
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::placeholderRowsAreNeverSent_data()
@@ -335,7 +334,7 @@ void TestFileChooser::placeholderRowsAreNeverSent()
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::userCannotClearTheChosenRow()
@@ -384,7 +383,7 @@ void TestFileChooser::notConnectedPrepareShowsOneMessageAndChangesNothing()
     f->forget();
 
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
@@ -417,7 +416,7 @@ void TestFileChooser::namesThePrinterWouldMisreadAreNotSent()
     f->clickRow(0);
 
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { unsafeName });
+    QCOMPARE(f->recorder.messages, QStringList { unsafeName });
     QVERIFY(f->nothingSent());
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
@@ -429,11 +428,11 @@ void TestFileChooser::unsendableNameMessageHoldsTheReplyTimeout()
 {
     f->sim.setSdFiles({ { QStringLiteral("A;B.GCO"), 500 } });
     prepareToChoose(0);
-    const ReplyTimeoutWatch watch(f->link.recorder);
+    const ReplyTimeoutWatch watch(f->recorder);
 
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
 
-    QCOMPARE(f->link.recorder.messages, QStringList { unsafeName });
+    QCOMPARE(f->recorder.messages, QStringList { unsafeName });
     QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
 }
 
@@ -462,7 +461,7 @@ void TestFileChooser::namesGoToThePrinterByteForByte()
     QCOMPARE(Globals::SDFilePrinting.toLatin1(), sent.mid(4).chopped(1));
     QVERIFY(f->tab.progress->isVisible());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFileChooser::fullControlsShowOnlyTheTemperatureControls()
@@ -505,7 +504,7 @@ void TestFileChooser::checklistOpensTheSupportSite()
     QVERIFY(f->tab.open());
     PrintContainerFull* full = f->tab.chooser->PrintUIFull();
     QVERIFY(!full->LinkChecklist_MouseDown(3, 4));
-    QCOMPARE(f->link.recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
+    QCOMPARE(f->recorder.openedUrls, QList<QUrl> { WebAddresses::supportPage() });
 }
 
 QTEST_MAIN(TestFileChooser)

@@ -1,10 +1,10 @@
 #include "PrintTab.h"
 #include "platform/Pictures.h"
+#include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/scaleableCanvas.h"
 
-#include <QImage>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -22,13 +22,6 @@ const QString finishedText = QStringLiteral(
     "step, to prepare the Tarvo for a second try.\n\n"
     "If you have continued trouble, click on \"Support Site\" for information on how to contact our Support "
     "team.");
-
-bool near(QRgb a, QRgb b)
-{
-    const int tolerance = 40;
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
 
 } // namespace
 
@@ -69,9 +62,9 @@ void TestFinishedPrint::cleanup()
 void TestFinishedPrint::finishPrint()
 {
     QVERIFY(f->tab.open());
-    f->view.setItemVisible(LinkView::Item::FileChooser, false);
-    f->view.setItemVisible(LinkView::Item::PrintProgressPage, false);
-    f->view.setItemVisible(LinkView::Item::FinishedPrintPage, true);
+    f->tabView.setItemVisible(LinkView::Item::FileChooser, false);
+    f->tabView.setItemVisible(LinkView::Item::PrintProgressPage, false);
+    f->tabView.setItemVisible(LinkView::Item::FinishedPrintPage, true);
     QVERIFY(f->tab.finished->isVisible());
     Globals::gStep = 7;
 }
@@ -82,8 +75,7 @@ void TestFinishedPrint::designValues_data()
     const ControlOf page = [](PrintTab& t) -> QWidget* { return t.finished; };
     auto row = [&](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, int style) {
-        QTest::newRow(name) << control << page << QString::fromLatin1(className) << place << text << true
-                            << true << style;
+        QTest::newRow(name) << control << page << designRow(className, place, text, true, true, style);
     };
     using T = PrintTab&;
     // clang-format off
@@ -115,7 +107,7 @@ void TestFinishedPrint::doneLeadsToTheAdvancedTab()
     QCOMPARE(f->shell.calls, QStringList { QStringLiteral("selectMainTab 2") });
     QCOMPARE(Globals::gStep, 7);
     // Not connected, so anything sent would have shown "Not Connected!".
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFinishedPrint::retryAndADifferentFileLeadBackToHeating_data()
@@ -137,7 +129,7 @@ void TestFinishedPrint::retryAndADifferentFileLeadBackToHeating()
     QCOMPARE(
         f->shell.calls, (QStringList { QStringLiteral("selectMainTab 0"), QStringLiteral("showStep 6") }));
     QCOMPARE(Globals::gStep, 6);
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestFinishedPrint::canvasShowsTheSamplePictureAtAnySize_data()
@@ -153,8 +145,11 @@ void TestFinishedPrint::canvasShowsTheSamplePictureAtAnySize()
 {
     QFETCH(QSize, windowSize);
     QFETCH(QSize, canvasSize);
-    const QImage picture = platform::picture(QStringLiteral("BraceletSamplePrint.jpg")).toImage();
+    const QPixmap& picture = platform::picture(QStringLiteral("BraceletSamplePrint.jpg"));
     QVERIFY(picture.width() >= 616 && picture.height() >= 522);
+    // The source rectangle 616 x 522 fills the canvas, whatever its size.
+    const picturecheck::QuarteredPicture sample(
+        QStringLiteral("BraceletSamplePrint.jpg"), QRect(0, 0, 616, 522));
 
     f->tab.chooser->setVisible(false);
     f->tab.finished->setVisible(true);
@@ -165,24 +160,8 @@ void TestFinishedPrint::canvasShowsTheSamplePictureAtAnySize()
     scaleableCanvas* canvas = f->tab.finished->SampleBraceletCanvas();
     QTRY_COMPARE(canvas->size(), canvasSize);
 
-    const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown.size(), canvasSize);
-    // The source rectangle 616 x 522 fills the canvas, whatever its size.
-    const double fx = 616.0 / canvasSize.width();
-    const double fy = 522.0 / canvasSize.height();
-    // Points on an edge of the drawing may fall either side of it.
-    int compared = 0;
-    int matching = 0;
-    for (int y = 2; y < canvasSize.height() - 2; y += 13) {
-        for (int x = 2; x < canvasSize.width() - 2; x += 17) {
-            ++compared;
-            if (near(shown.pixel(x, y), picture.pixel(int((x + 0.5) * fx), int((y + 0.5) * fy))))
-                ++matching;
-        }
-    }
-    QVERIFY(compared > 300);
-    QVERIFY2(
-        matching >= compared * 97 / 100, qPrintable(QStringLiteral("%1 of %2").arg(matching).arg(compared)));
+    const QString wrong = sample.checkPainted(*canvas);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(TestFinishedPrint)

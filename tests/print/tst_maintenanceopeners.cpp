@@ -43,7 +43,7 @@ void TestMaintenanceOpeners::changeFilamentSetsTheFlagThenShowsTheWindowModally(
 {
     bool flagWhileShown = false;
     bool unloadPageShown = false;
-    f->link.recorder.onModal = [&](QWidget* window) {
+    f->recorder.onModal = [&](QWidget* window) {
         flagWhileShown = Globals::changeFilamentWindowVisible;
         window->show();
         unloadPageShown = static_cast<ChangeFilamentWindow*>(window)->ChangeFilamentUI()->isVisible();
@@ -51,13 +51,13 @@ void TestMaintenanceOpeners::changeFilamentSetsTheFlagThenShowsTheWindowModally(
 
     f->tab.chooser->PrintUIFull()->PushButton1_Action();
 
-    QCOMPARE(f->link.recorder.modals.size(), 1);
+    QCOMPARE(f->recorder.modals.size(), 1);
     QVERIFY(ChangeFilamentWindow::ifOpen());
-    QCOMPARE(f->link.recorder.modals.first().data(), static_cast<QWidget*>(ChangeFilamentWindow::ifOpen()));
+    QCOMPARE(f->recorder.modals.first().data(), static_cast<QWidget*>(ChangeFilamentWindow::ifOpen()));
     QVERIFY(flagWhileShown);
     QVERIFY(unloadPageShown);
     QVERIFY(f->nothingSent());
-    QVERIFY(f->link.recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
 
     // The user closes it; the flag goes with it.
     ChangeFilamentWindow::ifOpen()->close();
@@ -68,13 +68,13 @@ void TestMaintenanceOpeners::freshTapeShowsTheWindowModallyAndSetsNoFlag()
 {
     f->tab.chooser->PrintUIFull()->PushButton2_Action();
 
-    QCOMPARE(f->link.recorder.modals.size(), 1);
+    QCOMPARE(f->recorder.modals.size(), 1);
     QVERIFY(TapingWindow::ifOpen());
-    QCOMPARE(f->link.recorder.modals.first().data(), static_cast<QWidget*>(TapingWindow::ifOpen()));
+    QCOMPARE(f->recorder.modals.first().data(), static_cast<QWidget*>(TapingWindow::ifOpen()));
     QVERIFY(!ChangeFilamentWindow::ifOpen());
     QVERIFY(!Globals::changeFilamentWindowVisible);
     QVERIFY(f->nothingSent());
-    QVERIFY(f->link.recorder.messages.isEmpty());
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 QTEST_MAIN(TestMaintenanceOpeners)

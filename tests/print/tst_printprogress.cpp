@@ -79,8 +79,7 @@ void TestPrintProgress::designValues_data()
     const ControlOf page = [](PrintTab& t) -> QWidget* { return t.progress; };
     auto row = [&](const char* name, ControlOf control, const char* className, QRect place,
                    const QString& text, bool visible, bool enabled, int style) {
-        QTest::newRow(name) << control << page << QString::fromLatin1(className) << place << text << visible
-                            << enabled << style;
+        QTest::newRow(name) << control << page << designRow(className, place, text, visible, enabled, style);
     };
     using T = PrintTab&;
     const QString hint = QStringLiteral("To choose a different file to print, or to enable manual controls, "
@@ -187,7 +186,7 @@ void TestPrintProgress::printNowStartsThePrintAndThePollFollowsIt()
     // A running print keeps the gate shut.
     QVERIFY(f->pollUntil("M105"));
     QVERIFY(!f->tab.progress->PrintNowButton()->isEnabled());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestPrintProgress::progressFillsTheBarAndTheEndShowsTheFinishedPage_data()
@@ -222,9 +221,9 @@ void TestPrintProgress::progressFillsTheBarAndTheEndShowsTheFinishedPage()
     QVERIFY(!f->tab.chooser->isVisible());
     QCOMPARE(Globals::flagPrinting, !ends);
     QCOMPARE(Globals::MonitorSD, !ends);
-    QCOMPARE(f->view.mainTab, ends ? 1 : 0);
+    QCOMPARE(f->tabView.mainTab, ends ? 1 : 0);
     if (ends) {
-        QVERIFY(f->view.calls.contains(QStringLiteral("tab 1")));
+        QVERIFY(f->tabView.calls.contains(QStringLiteral("tab 1")));
         // The poll no longer asks for the SD progress.
         for (int tick = 0; tick < 3; ++tick) {
             const QByteArray query = f->pollOnce();
@@ -242,7 +241,7 @@ void TestPrintProgress::notConnectedPrintNowStartsNothing()
     progress->setVisible(true);
     progress->PrintNowButton()->setEnabled(true);
     QTest::mouseClick(progress->PrintNowButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList { QStringLiteral("Not Connected!") });
+    QCOMPARE(f->recorder.messages, QStringList { QStringLiteral("Not Connected!") });
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(!Globals::MonitorSD);
     QVERIFY(!progress->CancelPrintButton()->isEnabled());
@@ -274,7 +273,7 @@ void TestPrintProgress::cancelPrintStopsEverythingAndShowsTheChooser()
     QVERIFY(!f->sim.isPrinting());
     QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(f->awaitQuiet());
-    QCOMPARE(f->link.recorder.messages, QStringList());
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
@@ -283,7 +282,7 @@ void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
     Globals::Disconnect_Action();
     f->forget();
     QTest::mouseClick(f->tab.progress->CancelPrintButton(), Qt::LeftButton);
-    QCOMPARE(f->link.recorder.messages, QStringList(6, QStringLiteral("Not Connected!")));
+    QCOMPARE(f->recorder.messages, QStringList(6, QStringLiteral("Not Connected!")));
     QVERIFY(f->tab.chooser->isVisible());
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::flagPrinting);

@@ -5,10 +5,12 @@
 #include "procedures/quickcheck/FourCorner2FeelerVask.h"
 #include "procedures/quickcheck/FourCorner3Feeler.h"
 #include "procedures/quickcheck/FourCorner3FeelerVask.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -23,29 +25,33 @@
 
 namespace {
 
-// A label as designed: its place, text (paragraphs broken by line feeds),
-// whether it wraps and whether it is bold.
-struct LabelRow {
-    ScaleableLabel* label;
-    QRect geometry;
-    QString text;
-    bool multiLine;
-    bool bold;
-};
-
-struct PanelRows {
-    QRect corners;
-    bool cornersEnabled;
-    QRect bed;
-    bool bedEnabled;
-};
-
 const QByteArray positionLines("G28\nG1 F3000 X100 Y125\nG1 F2000 Z10\nM84 S600\n");
 const QByteArray corner1Lines(
     "G91\nG1 F2000 Z2\nG90\nM114\nG1 F3000 X20 Y50\nG91\nG1 F2000 Z-2\nG90\nM114\n");
 
 const QString positionHelpTag = QStringLiteral(
     "Home the X, Y and Z axes, and then move the Bed and Extruder to the Bed Leveling starting position.");
+
+// Every label of these pages: black plain text at the top left, shown and
+// usable, that the mouse cannot select.
+const DesignRow designedLabel = DesignRow()
+                                    .italic(false)
+                                    .underline(false)
+                                    .alignment(Qt::AlignLeft | Qt::AlignTop)
+                                    .plainText()
+                                    .textColor(QColor(Qt::black))
+                                    .opaque(false)
+                                    .selectable(false)
+                                    .visible()
+                                    .enabled();
+// The corner and bed panels, shown.
+const DesignRow designedPanel = DesignRow().visible().opaque(false);
+const DesignRow designedPositionButton = DesignRow()
+                                             .text(QStringLiteral("Position Platform"))
+                                             .toolTip(positionHelpTag)
+                                             .visible()
+                                             .enabled()
+                                             .defaultButton(false);
 
 } // namespace
 
@@ -83,9 +89,6 @@ private slots:
     void canvasesShowTheTopLeftOfTheirPictures();
 
 private:
-    void checkLabels(const QList<LabelRow>& rows);
-    void checkPanels(FourCornerPositionButtons* corners, BedMotionButtons* bed, const PanelRows& rows);
-    void checkPositionButton(ScaleablePushButton* button, const QRect& geometry);
     // The page-1 class of a test row ("feeler" or "taper").
     ScaleablePushButton* positionButton(const QString& page) const;
     FourCornerPositionButtons* cornerPanel(const QString& page) const;
@@ -129,49 +132,6 @@ void TestFourCornerPages::cleanup()
     f.reset();
 }
 
-void TestFourCornerPages::checkLabels(const QList<LabelRow>& rows)
-{
-    for (const LabelRow& row : rows) {
-        const QString name = row.text.left(20);
-        QVERIFY2(row.label->geometry() == row.geometry, qPrintable(name));
-        QCOMPARE(row.label->text(), row.text);
-        QVERIFY2(row.label->wordWrap() == row.multiLine, qPrintable(name));
-        QVERIFY2(row.label->font().bold() == row.bold, qPrintable(name));
-        QVERIFY(!row.label->font().italic());
-        QVERIFY(!row.label->font().underline());
-        QCOMPARE(row.label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QCOMPARE(row.label->textFormat(), Qt::PlainText);
-        QCOMPARE(row.label->textColor(), QColor(Qt::black));
-        QVERIFY(!row.label->autoFillBackground());
-        QVERIFY(!(row.label->textInteractionFlags() & Qt::TextSelectableByMouse));
-        QVERIFY2(row.label->isVisible(), qPrintable(name));
-        QVERIFY(row.label->isEnabled());
-    }
-}
-
-void TestFourCornerPages::checkPanels(
-    FourCornerPositionButtons* corners, BedMotionButtons* bed, const PanelRows& rows)
-{
-    QCOMPARE(corners->geometry(), rows.corners);
-    QCOMPARE(corners->isEnabled(), rows.cornersEnabled);
-    QVERIFY(corners->isVisible());
-    QVERIFY(!corners->autoFillBackground());
-    QCOMPARE(bed->geometry(), rows.bed);
-    QCOMPARE(bed->isEnabled(), rows.bedEnabled);
-    QVERIFY(bed->isVisible());
-    QVERIFY(!bed->autoFillBackground());
-}
-
-void TestFourCornerPages::checkPositionButton(ScaleablePushButton* button, const QRect& geometry)
-{
-    QCOMPARE(button->geometry(), geometry);
-    QCOMPARE(button->text(), QStringLiteral("Position Platform"));
-    QCOMPARE(button->toolTip(), positionHelpTag);
-    QVERIFY(button->isVisible());
-    QVERIFY(button->isEnabled());
-    QVERIFY(!button->isDefault());
-}
-
 ScaleablePushButton* TestFourCornerPages::positionButton(const QString& page) const
 {
     return page == QLatin1String("feeler") ? page1->page->PositionButton() : twin1->page->PositionButton();
@@ -193,33 +153,46 @@ void TestFourCornerPages::firstPageBuildsItsDesign()
 {
     FourCorner1Feeler* page = page1->page;
     QCOMPARE(page->size(), QSize(510, 400));
-    checkPositionButton(page->PositionButton(), QRect(149, 65, 212, 20));
-    checkLabels({
-        { page->Label1(), { 20, 42, 470, 34 },
-            QStringLiteral("A.  Click “Position Platform” to move the build platform up, bringing it closer "
-                           "to the extruder."),
-            true, false },
-        { page->Label2(), { 20, 97, 470, 82 },
-            QStringLiteral("B.  Click the arrows to place the platform about 1/8\" (~3 mm) below the "
-                           "extruder—bringing your platform closer to the extruder will allow you to "
-                           "visually verify the alignment between each corner of your build platform in the "
-                           "event that your bed shifted during transit and is no longer level."),
-            true, false },
-        { page->Label3(), { 20, 268, 288, 160 },
-            QStringLiteral("C.  Use the buttons to the right to move the nozzle and bed to the four "
-                           "positions.\n\nObserve the slight gap between nozzle and platform at each of the "
-                           "four positions—if the length of this gap is not consistent at at all four "
-                           "positions, then note which of the four positions has the smallest gap. Click "
-                           "“Next” to proceed to the bed level adjustment."),
-            true, false },
-        { page->ScaleableLabel1(), { 20, 7, 470, 20 },
-            QStringLiteral(
-                "This step ensures that your Tarvo has a level print surface and prints consistently."),
-            false, true },
+    VERIFY_DESIGN(page->PositionButton(), designedPositionButton.at(QRect(149, 65, 212, 20)));
+    VERIFY_DESIGN({
+        { page->Label1(),
+            designedLabel.at(QRect { 20, 42, 470, 34 })
+                .text(QStringLiteral(
+                    "A.  Click “Position Platform” to move the build platform up, bringing it closer "
+                    "to the extruder."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label2(),
+            designedLabel.at(QRect { 20, 97, 470, 82 })
+                .text(QStringLiteral(
+                    "B.  Click the arrows to place the platform about 1/8\" (~3 mm) below the "
+                    "extruder—bringing your platform closer to the extruder will allow you to "
+                    "visually verify the alignment between each corner of your build platform in the "
+                    "event that your bed shifted during transit and is no longer level."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label3(),
+            designedLabel.at(QRect { 20, 268, 288, 160 })
+                .text(QStringLiteral(
+                    "C.  Use the buttons to the right to move the nozzle and bed to the four "
+                    "positions.\n\nObserve the slight gap between nozzle and platform at each of the "
+                    "four positions—if the length of this gap is not consistent at at all four "
+                    "positions, then note which of the four positions has the smallest gap. Click "
+                    "“Next” to proceed to the bed level adjustment."))
+                .multiLine(true)
+                .bold(false) },
+        { page->ScaleableLabel1(),
+            designedLabel.at(QRect { 20, 7, 470, 20 })
+                .text(QStringLiteral(
+                    "This step ensures that your Tarvo has a level print surface and prints consistently."))
+                .multiLine(false)
+                .bold(true) },
     });
     // Both panels wait for "Position Platform".
-    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
-        { { 320, 268, 149, 142 }, false, { 93, 164, 324, 92 }, false });
+    VERIFY_DESIGN({
+        { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 320, 268, 149, 142 }).enabled(false) },
+        { page->BedMotionButtons1(), designedPanel.at(QRect { 93, 164, 324, 92 }).enabled(false) },
+    });
 
     // The gauge introduction of an earlier layout lies below the page.
     ScaleableLabel* leftover = page->Label4();
@@ -242,66 +215,89 @@ void TestFourCornerPages::firstTwinBuildsItsDesign()
 {
     FourCorner1FeelerVask* page = twin1->page;
     QCOMPARE(page->size(), QSize(510, 400));
-    checkPositionButton(page->PositionButton(), QRect(149, 94, 212, 20));
-    checkLabels({
-        { page->Label1(), { 20, 72, 470, 20 }, QStringLiteral("A.  Click to position the platform."), false,
-            false },
-        { page->Label2(), { 20, 119, 470, 34 },
-            QStringLiteral("B.  Click the arrows to place the platform so the nozzle is between the two flat "
-                           "steps of the tapered gauge."),
-            true, false },
-        { page->Label3(), { 20, 250, 246, 160 },
-            QStringLiteral("C.  Use the buttons to the right to move the nozzle and bed to the four "
-                           "positions.\n\nAt each position, insert the tapered gauge between the bed and "
-                           "nozzle and note which notches the nozzle is between.  If the nozzle is between "
-                           "the same two notches at each position, you do not need to level your bed now."),
-            true, false },
-        { page->Label4(), { 20, 12, 470, 53 },
-            QStringLiteral(
-                "Your printer includes two tools for use in the Leveling Platform and Set Starting "
-                "Height sections - a thin strip of plastic called a \"feeler gauge,\" and a "
-                "printed part called a \"taper gauge.\""),
-            true, false },
+    VERIFY_DESIGN(page->PositionButton(), designedPositionButton.at(QRect(149, 94, 212, 20)));
+    VERIFY_DESIGN({
+        { page->Label1(),
+            designedLabel.at(QRect { 20, 72, 470, 20 })
+                .text(QStringLiteral("A.  Click to position the platform."))
+                .multiLine(false)
+                .bold(false) },
+        { page->Label2(),
+            designedLabel.at(QRect { 20, 119, 470, 34 })
+                .text(QStringLiteral(
+                    "B.  Click the arrows to place the platform so the nozzle is between the two flat "
+                    "steps of the tapered gauge."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label3(),
+            designedLabel.at(QRect { 20, 250, 246, 160 })
+                .text(QStringLiteral(
+                    "C.  Use the buttons to the right to move the nozzle and bed to the four "
+                    "positions.\n\nAt each position, insert the tapered gauge between the bed and "
+                    "nozzle and note which notches the nozzle is between.  If the nozzle is between "
+                    "the same two notches at each position, you do not need to level your bed now."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label4(),
+            designedLabel.at(QRect { 20, 12, 470, 53 })
+                .text(QStringLiteral(
+                    "Your printer includes two tools for use in the Leveling Platform and Set Starting "
+                    "Height sections - a thin strip of plastic called a \"feeler gauge,\" and a "
+                    "printed part called a \"taper gauge.\""))
+                .multiLine(true)
+                .bold(false) },
     });
     // Usable before any positioning.
-    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
-        { { 290, 250, 149, 142 }, true, { 93, 151, 324, 92 }, true });
+    VERIFY_DESIGN({
+        { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 290, 250, 149, 142 }).enabled(true) },
+        { page->BedMotionButtons1(), designedPanel.at(QRect { 93, 151, 324, 92 }).enabled(true) },
+    });
 }
 
 void TestFourCornerPages::secondPageBuildsItsDesign()
 {
     FourCorner2Feeler* page = page2->page;
     QCOMPARE(page->size(), QSize(510, 400));
-    checkLabels({
-        { page->Label1(), { 20, 58, 257, 146 },
-            QStringLiteral(
-                "D.  If the gap between nozzle and bed appears to be consistent at all points, use "
-                "the “Bed height” controls to move the bed up until the nozzle is just barely "
-                "touching the feeler gauge at one position—creating only a slight amount of "
-                "resistance when sliding the feeler gauge between your nozzle and bed—then move "
-                "your nozzle to check the other positions.  Position 1 corresponds to front left "
-                "corner of the bed."),
-            true, false },
-        { page->Label2(), { 20, 201, 470, 50 },
-            QStringLiteral(
-                "E.  If the nozzle is touching the feeler gauge with slight, consistent resistance "
-                "at all four positions, then your bed is already level and you’re ready you can "
-                "skip ahead to the \"Set Starting Height\" section."),
-            true, false },
-        { page->Label3(), { 20, 252, 470, 40 },
-            QStringLiteral(
-                "If the feeler gauge gap is not consistent on all four areas, click Next to move to "
-                "the bed level adjustment step."),
-            true, false },
-        { page->ScaleableLabel1(), { 20, 8, 470, 53 },
-            QStringLiteral(
-                "Your printer includes a thin strip of plastic called a \"feeler gauge” which "
-                "you’ll use to measure the spacing between the nozzle and print surface during the "
-                "“Level Platform” and “Set Starting Height” stages."),
-            true, false },
+    VERIFY_DESIGN({
+        { page->Label1(),
+            designedLabel.at(QRect { 20, 58, 257, 146 })
+                .text(QStringLiteral(
+                    "D.  If the gap between nozzle and bed appears to be consistent at all points, use "
+                    "the “Bed height” controls to move the bed up until the nozzle is just barely "
+                    "touching the feeler gauge at one position—creating only a slight amount of "
+                    "resistance when sliding the feeler gauge between your nozzle and bed—then move "
+                    "your nozzle to check the other positions.  Position 1 corresponds to front left "
+                    "corner of the bed."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label2(),
+            designedLabel.at(QRect { 20, 201, 470, 50 })
+                .text(QStringLiteral(
+                    "E.  If the nozzle is touching the feeler gauge with slight, consistent resistance "
+                    "at all four positions, then your bed is already level and you’re ready you can "
+                    "skip ahead to the \"Set Starting Height\" section."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label3(),
+            designedLabel.at(QRect { 20, 252, 470, 40 })
+                .text(QStringLiteral(
+                    "If the feeler gauge gap is not consistent on all four areas, click Next to move to "
+                    "the bed level adjustment step."))
+                .multiLine(true)
+                .bold(false) },
+        { page->ScaleableLabel1(),
+            designedLabel.at(QRect { 20, 8, 470, 53 })
+                .text(QStringLiteral(
+                    "Your printer includes a thin strip of plastic called a \"feeler gauge” which "
+                    "you’ll use to measure the spacing between the nozzle and print surface during the "
+                    "“Level Platform” and “Set Starting Height” stages."))
+                .multiLine(true)
+                .bold(false) },
     });
-    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
-        { { 348, 288, 149, 142 }, true, { 12, 288, 324, 92 }, true });
+    VERIFY_DESIGN({
+        { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 288, 149, 142 }).enabled(true) },
+        { page->BedMotionButtons1(), designedPanel.at(QRect { 12, 288, 324, 92 }).enabled(true) },
+    });
     QCOMPARE(page->BedLeveling1Canvas()->geometry(), QRect(279, 65, 211, 85));
     QVERIFY(page->BedLeveling1Canvas()->isVisible());
 }
@@ -310,22 +306,29 @@ void TestFourCornerPages::secondTwinBuildsItsDesign()
 {
     FourCorner2FeelerVask* page = twin2->page;
     QCOMPARE(page->size(), QSize(510, 400));
-    checkLabels({
-        { page->Label1(), { 20, 20, 240, 137 },
-            QStringLiteral(
-                "D.  If the nozzle is not within the same two notches at each point, you will need "
-                "to level the bed using the included feeler gauge.\n\nE.  Use the bed height "
-                "controls to move the bed up and down until the nozzle is just touching the "
-                "feeler gauge at one position, then move and check the other positions.  Position "
-                "1 is shown at right."),
-            true, false },
-        { page->ScaleableLabel1(), { 20, 169, 470, 137 },
-            QStringLiteral("F.  Identify which position has the bed closest to the nozzle (which position "
-                           "touches, while the other three do not)."),
-            true, false },
+    VERIFY_DESIGN({
+        { page->Label1(),
+            designedLabel.at(QRect { 20, 20, 240, 137 })
+                .text(QStringLiteral(
+                    "D.  If the nozzle is not within the same two notches at each point, you will need "
+                    "to level the bed using the included feeler gauge.\n\nE.  Use the bed height "
+                    "controls to move the bed up and down until the nozzle is just touching the "
+                    "feeler gauge at one position, then move and check the other positions.  Position "
+                    "1 is shown at right."))
+                .multiLine(true)
+                .bold(false) },
+        { page->ScaleableLabel1(),
+            designedLabel.at(QRect { 20, 169, 470, 137 })
+                .text(QStringLiteral(
+                    "F.  Identify which position has the bed closest to the nozzle (which position "
+                    "touches, while the other three do not)."))
+                .multiLine(true)
+                .bold(false) },
     });
-    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
-        { { 348, 256, 149, 142 }, true, { 12, 256, 324, 92 }, true });
+    VERIFY_DESIGN({
+        { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 256, 149, 142 }).enabled(true) },
+        { page->BedMotionButtons1(), designedPanel.at(QRect { 12, 256, 324, 92 }).enabled(true) },
+    });
     QCOMPARE(page->BedLeveling1Canvas()->geometry(), QRect(272, 20, 225, 104));
     QVERIFY(page->BedLeveling1Canvas()->isVisible());
 }
@@ -334,60 +337,85 @@ void TestFourCornerPages::thirdPagesBuildTheirDesign()
 {
     FourCorner3Feeler* page = page3->page;
     QCOMPARE(page->size(), QSize(510, 400));
-    checkLabels({
-        { page->Label1(), { 20, 20, 470, 81 },
-            QStringLiteral("F.  If the gap between the nozzle and bed was different at the four points, use "
-                           "the “Bed height” controls below to move the nozzle and bed to the position where "
-                           "the nozzle is closest to the bed."),
-            true, false },
-        { page->Label2(), { 20, 69, 247, 76 },
-            QStringLiteral(
-                "At the highest position of the four corners, where the gap between the nozzle and "
-                "bed is smallest, use the Bed Height buttons to move the bed up until the nozzle "
-                "is just touching the feeler gauge."),
-            true, false },
-        { page->Label3(), { 20, 157, 456, 139 },
-            QStringLiteral("G.  Now use your feeler gauge to test the gap at the other three positions, "
-                           "tightening the bed leveling screw to decrease the gap until that area of the bed "
-                           "has the nozzle just touching the feeler gauge—these screws are placed in an "
-                           "upside-down fashion, so be mindful of the direction in which you rotate your "
-                           "allen key."),
-            true, false },
-        { page->Label4(), { 20, 229, 470, 54 },
-            QStringLiteral("H.  Move your nozzle to all four positions again, adjusting the bed leveling as "
-                           "needed in order create consistency on all corners.  Click “Next” once the bed is "
-                           "touching the feeler gauge at all four positions."),
-            true, false },
+    VERIFY_DESIGN({
+        { page->Label1(),
+            designedLabel.at(QRect { 20, 20, 470, 81 })
+                .text(QStringLiteral(
+                    "F.  If the gap between the nozzle and bed was different at the four points, use "
+                    "the “Bed height” controls below to move the nozzle and bed to the position where "
+                    "the nozzle is closest to the bed."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label2(),
+            designedLabel.at(QRect { 20, 69, 247, 76 })
+                .text(QStringLiteral(
+                    "At the highest position of the four corners, where the gap between the nozzle and "
+                    "bed is smallest, use the Bed Height buttons to move the bed up until the nozzle "
+                    "is just touching the feeler gauge."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label3(),
+            designedLabel.at(QRect { 20, 157, 456, 139 })
+                .text(QStringLiteral(
+                    "G.  Now use your feeler gauge to test the gap at the other three positions, "
+                    "tightening the bed leveling screw to decrease the gap until that area of the bed "
+                    "has the nozzle just touching the feeler gauge—these screws are placed in an "
+                    "upside-down fashion, so be mindful of the direction in which you rotate your "
+                    "allen key."))
+                .multiLine(true)
+                .bold(false) },
+        { page->Label4(),
+            designedLabel.at(QRect { 20, 229, 470, 54 })
+                .text(QStringLiteral(
+                    "H.  Move your nozzle to all four positions again, adjusting the bed leveling as "
+                    "needed in order create consistency on all corners.  Click “Next” once the bed is "
+                    "touching the feeler gauge at all four positions."))
+                .multiLine(true)
+                .bold(false) },
     });
-    checkPanels(page->FourCornerPositionButtons1(), page->BedMotionButtons1(),
-        { { 348, 288, 149, 142 }, true, { 12, 288, 324, 92 }, true });
+    VERIFY_DESIGN({
+        { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 288, 149, 142 }).enabled(true) },
+        { page->BedMotionButtons1(), designedPanel.at(QRect { 12, 288, 324, 92 }).enabled(true) },
+    });
     QCOMPARE(page->LevelingScrewsCanvas()->geometry(), QRect(279, 60, 211, 85));
 
     FourCorner3FeelerVask* twin = twin3->page;
     QCOMPARE(twin->size(), QSize(510, 400));
-    checkLabels({
-        { twin->Label1(), { 20, 20, 470, 81 },
-            QStringLiteral("F.  Use the buttons below to move the nozzle and bed to the position where the "
-                           "nozzle is closest to the bed."),
-            true, false },
-        { twin->Label2(), { 20, 60, 233, 62 },
-            QStringLiteral("At the highest position of the four corners, use the Bed Height buttons to move "
-                           "the bed up until the nozzle is again just touching the feeler gauge."),
-            true, false },
-        { twin->Label3(), { 20, 127, 233, 78 },
-            QStringLiteral(
-                "G.  Now move to the other three positions, and tighten the bed leveling screw in "
-                "the corresponding corner, until that area of the bed has the nozzle just touching "
-                "the feeler gauge."),
-            true, false },
-        { twin->Label4(), { 20, 217, 470, 40 },
-            QStringLiteral(
-                "H.  Move to all four positions again, refining the bed leveling as needed.  Click "
-                "Next once the bed is touching the feeler gauge at all four positions."),
-            true, false },
+    VERIFY_DESIGN({
+        { twin->Label1(),
+            designedLabel.at(QRect { 20, 20, 470, 81 })
+                .text(QStringLiteral(
+                    "F.  Use the buttons below to move the nozzle and bed to the position where the "
+                    "nozzle is closest to the bed."))
+                .multiLine(true)
+                .bold(false) },
+        { twin->Label2(),
+            designedLabel.at(QRect { 20, 60, 233, 62 })
+                .text(QStringLiteral(
+                    "At the highest position of the four corners, use the Bed Height buttons to move "
+                    "the bed up until the nozzle is again just touching the feeler gauge."))
+                .multiLine(true)
+                .bold(false) },
+        { twin->Label3(),
+            designedLabel.at(QRect { 20, 127, 233, 78 })
+                .text(QStringLiteral(
+                    "G.  Now move to the other three positions, and tighten the bed leveling screw in "
+                    "the corresponding corner, until that area of the bed has the nozzle just touching "
+                    "the feeler gauge."))
+                .multiLine(true)
+                .bold(false) },
+        { twin->Label4(),
+            designedLabel.at(QRect { 20, 217, 470, 40 })
+                .text(QStringLiteral(
+                    "H.  Move to all four positions again, refining the bed leveling as needed.  Click "
+                    "Next once the bed is touching the feeler gauge at all four positions."))
+                .multiLine(true)
+                .bold(false) },
     });
-    checkPanels(twin->FourCornerPositionButtons1(), twin->BedMotionButtons1(),
-        { { 348, 256, 149, 142 }, true, { 12, 256, 324, 92 }, true });
+    VERIFY_DESIGN({
+        { twin->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 256, 149, 142 }).enabled(true) },
+        { twin->BedMotionButtons1(), designedPanel.at(QRect { 12, 256, 324, 92 }).enabled(true) },
+    });
     QCOMPARE(twin->LevelingScrewsCanvas()->geometry(), QRect(265, 60, 225, 104));
 }
 
@@ -614,11 +642,10 @@ void TestFourCornerPages::canvasesShowTheTopLeftOfTheirPictures()
     QVERIFY(platform::picture(picture).width() >= 450 && platform::picture(picture).height() >= 208);
 
     {
-        picturecheck::PictureOverride quartered(
-            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        const picturecheck::QuarteredPicture quartered(picture, QRect(0, 0, 450, 208));
         // The size is read at every paint.
         for (const QSize size : { designSize, QSize(450, 208), QSize(90, 300) }) {
-            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
+            const QString wrong = quartered.checkAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }

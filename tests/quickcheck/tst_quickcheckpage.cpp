@@ -2,9 +2,12 @@
 #include "platform/Pictures.h"
 #include "procedures/quickcheck/SLProcess.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
+#include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableBevelButton.h"
@@ -23,27 +26,6 @@ const QString question1
 const QString question2 = QStringLiteral(
     "2)  Does your feeler gauge fit between the nozzle and bed?  Slight resistance is fine.");
 const QString question3 = QStringLiteral("3)  Does your feeler gauge not fit between the nozzle and bed?");
-
-// How far a drawn canvas may differ from the picture scaled to its size, on
-// average per colour channel (smoothing and JPEG noise stay well below it).
-constexpr double pictureTolerance = 6.0;
-
-double meanDifference(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 255;
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row);
-            const QRgb q = y.pixel(col, row);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * x.width() * x.height());
-}
 
 } // namespace
 
@@ -105,116 +87,99 @@ void TestQuickCheckPage::buildsItsDesign()
     QCOMPARE(panel->value(), 0);
 
     // The hidden leftovers on the page itself.
-    const struct {
-        QWidget* control;
-        QRect geometry;
-        QString text;
-    } leftovers[] = {
-        { page->Reset(), QRect(366, 364, 61, 16), "Reset" },
-        { page->PushButton1(), QRect(439, 357, 46, 24), "Begin Quick Check" },
-        { page->StatusLabel(), QRect(465, 0, 37, 20), "Status" },
-        { page->FailButtonold(), QRect(260, 357, 94, 30), "No" },
-    };
-    for (const auto& c : leftovers) {
-        QCOMPARE(c.control->geometry(), c.geometry);
-        QCOMPARE(c.control->property("text").toString(), c.text);
-        QVERIFY(!c.control->isVisible());
-        QVERIFY(!c.control->isEnabled());
-    }
-    QVERIFY(!page->StatusLabel()->wordWrap());
+    const DesignRow leftover = DesignRow().visible(false).enabled(false);
+    VERIFY_DESIGN({
+        { page->Reset(), leftover.at(QRect(366, 364, 61, 16)).text("Reset") },
+        { page->PushButton1(), leftover.at(QRect(439, 357, 46, 24)).text("Begin Quick Check") },
+        { page->StatusLabel(), leftover.at(QRect(465, 0, 37, 20)).text("Status").multiLine(false) },
+        { page->FailButtonold(), leftover.at(QRect(260, 357, 94, 30)).text("No") },
+    });
 
-    // The labels: geometry, page (-1 for none), text, enabled, bold, hidden.
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        int page;
-        QString text;
-        bool enabled;
-        bool bold;
-        bool hidden;
-    } labels[] = {
-        { page->ScaleableLabel3(), QRect(31, 40, 203, 82), -1,
-            "Use the blue feeler gauge to check the space between the nozzle and bed - at this position, "
-            "there "
-            "should be a large gap.",
-            true, false, false },
-        { page->ScaleableLabel2(), QRect(31, 142, 223, 77), -1,
-            "Click \"Begin Quick Check\" to begin the simple level and Z Offset check on your Tarvo.", true,
-            false, false },
-        { page->Label2(), QRect(40, 40, 203, 206), 1,
-            "If there is any point in this process where the bed to nozzle gap is other than indicated, "
-            "click on "
-            "\"No\" to move to the full System Leveling process.\n\nThe printer will move to the first "
-            "position "
-            "when you click on \"Check First Position\" below.  \n\n",
-            true, false, false },
-        { page->Label1(), QRect(40, 40, 202, 206), 0,
-            "In order to get printing, we need to check a few things to make sure that nothing shifted "
-            "during "
-            "shipping.  You will be taken through three steps to verify this.\n\nClick \"Begin Quick Check\" "
-            "to "
-            "get started.",
-            true, false, false },
-        { page->ScaleableLabel4(), QRect(274, 40, 203, 159), 2,
-            "There should be approximately a 1mm gap between the tip of the nozzle and the print bed (as "
-            "pictured).  The feeler gauge should pass between with plenty of room.\n\nIf this is the case, "
-            "click "
-            "on \"Check Second Position.\"  If not, click on \"Level System.\"",
-            false, false, true },
-        { page->ScaleableLabel6(), QRect(267, 40, 203, 159), 3,
-            "At this position, there should be enough space for the gauge, but it should pass between the "
-            "nozzle "
-            "and bed without any friction.\n\nIf this is the case, click on \"Check Third Position.\"  If "
-            "not, "
-            "click on \"Level System.\"",
-            false, false, true },
-        { page->ScaleableLabel5(), QRect(277, 40, 205, 159), 4,
-            "At this position you should not be able to slide the blue feeler gauge between the nozzle and "
-            "print "
-            "bed.\n\nIf this is the case, click on \"Start Printing\" to continue printer setup.  If not, "
-            "click on "
-            "\"Level System\".",
-            false, false, true },
-        { page->ScaleableLabel7(), QRect(40, 110, 193, 80), 2, question2, false, false, false },
-        { page->ScaleableLabel8(), QRect(40, 180, 193, 80), 2, question3, false, false, false },
-        { page->Label3(), QRect(40, 40, 193, 80), 2, question1, true, true, false },
-        { page->ScaleableLabel15(), QRect(40, 110, 193, 80), 3, question2, true, true, false },
-        { page->ScaleableLabel16(), QRect(40, 180, 193, 80), 3, question3, false, false, false },
-        { page->ScaleableLabel17(), QRect(40, 40, 193, 80), 3, question1, false, false, false },
-        { page->ScaleableLabel18(), QRect(40, 110, 193, 80), 4, question2, false, false, false },
-        { page->ScaleableLabel19(), QRect(40, 180, 193, 80), 4, question3, true, true, false },
-        { page->ScaleableLabel20(), QRect(40, 40, 193, 80), 4, question1, false, false, false },
-    };
-    for (const auto& l : labels) {
-        const QByteArray name = l.label->text().left(20).toUtf8();
-        QVERIFY2(l.label->geometry() == l.geometry, name);
-        QVERIFY2(l.label->host() == panel, name);
-        QVERIFY2(l.label->hostPage() == l.page, name);
-        QCOMPARE(l.label->text(), l.text);
-        QVERIFY2(l.label->isEnabled() == l.enabled, name);
-        QVERIFY2(l.label->font().bold() == l.bold, name);
-        QVERIFY2(l.label->isDesignVisible() == !l.hidden, name);
-        QVERIFY2(l.label->wordWrap(), name);
-        QVERIFY2(l.label->alignment() == (Qt::AlignLeft | Qt::AlignTop), name);
-        QVERIFY2(!l.label->autoFillBackground(), name);
-    }
+    // The labels on the panel's pages (-1 for none): wrapped, at the top
+    // left; their own visible switch off where they are hidden.
+    const DesignRow label
+        = DesignRow().multiLine().alignment(Qt::AlignLeft | Qt::AlignTop).opaque(false).ownVisible();
+    const DesignRow question = label.bold(false).enabled(false);
+    const DesignRow asked = label.bold().enabled();
+    VERIFY_DESIGN({
+        { page->ScaleableLabel3(),
+            label.at(QRect(31, 40, 203, 82))
+                .host(panel, -1)
+                .text("Use the blue feeler gauge to check the space between the nozzle and bed - at this "
+                      "position, there should be a large gap.")
+                .enabled()
+                .bold(false) },
+        { page->ScaleableLabel2(),
+            label.at(QRect(31, 142, 223, 77))
+                .host(panel, -1)
+                .text(
+                    "Click \"Begin Quick Check\" to begin the simple level and Z Offset check on your Tarvo.")
+                .enabled()
+                .bold(false) },
+        { page->Label2(),
+            label.at(QRect(40, 40, 203, 206))
+                .host(panel, 1)
+                .text(
+                    "If there is any point in this process where the bed to nozzle gap is other than "
+                    "indicated, click on \"No\" to move to the full System Leveling process.\n\nThe printer "
+                    "will move to the first position when you click on \"Check First Position\" below.  "
+                    "\n\n")
+                .enabled()
+                .bold(false) },
+        { page->Label1(),
+            label.at(QRect(40, 40, 202, 206))
+                .host(panel, 0)
+                .text("In order to get printing, we need to check a few things to make sure that nothing "
+                      "shifted during shipping.  You will be taken through three steps to verify "
+                      "this.\n\nClick \"Begin Quick Check\" to get started.")
+                .enabled()
+                .bold(false) },
+        { page->ScaleableLabel4(),
+            label.at(QRect(274, 40, 203, 159))
+                .host(panel, 2)
+                .text(
+                    "There should be approximately a 1mm gap between the tip of the nozzle and the print bed "
+                    "(as pictured).  The feeler gauge should pass between with plenty of room.\n\nIf this "
+                    "is the case, click on \"Check Second Position.\"  If not, click on \"Level System.\"")
+                .enabled(false)
+                .bold(false)
+                .ownVisible(false) },
+        { page->ScaleableLabel6(),
+            label.at(QRect(267, 40, 203, 159))
+                .host(panel, 3)
+                .text("At this position, there should be enough space for the gauge, but it should pass "
+                      "between the nozzle and bed without any friction.\n\nIf this is the case, click on "
+                      "\"Check Third Position.\"  If not, click on \"Level System.\"")
+                .enabled(false)
+                .bold(false)
+                .ownVisible(false) },
+        { page->ScaleableLabel5(),
+            label.at(QRect(277, 40, 205, 159))
+                .host(panel, 4)
+                .text("At this position you should not be able to slide the blue feeler gauge between the "
+                      "nozzle and print bed.\n\nIf this is the case, click on \"Start Printing\" to continue "
+                      "printer setup.  If not, click on \"Level System\".")
+                .enabled(false)
+                .bold(false)
+                .ownVisible(false) },
+        { page->ScaleableLabel7(), question.at(QRect(40, 110, 193, 80)).host(panel, 2).text(question2) },
+        { page->ScaleableLabel8(), question.at(QRect(40, 180, 193, 80)).host(panel, 2).text(question3) },
+        { page->Label3(), asked.at(QRect(40, 40, 193, 80)).host(panel, 2).text(question1) },
+        { page->ScaleableLabel15(), asked.at(QRect(40, 110, 193, 80)).host(panel, 3).text(question2) },
+        { page->ScaleableLabel16(), question.at(QRect(40, 180, 193, 80)).host(panel, 3).text(question3) },
+        { page->ScaleableLabel17(), question.at(QRect(40, 40, 193, 80)).host(panel, 3).text(question1) },
+        { page->ScaleableLabel18(), question.at(QRect(40, 110, 193, 80)).host(panel, 4).text(question2) },
+        { page->ScaleableLabel19(), asked.at(QRect(40, 180, 193, 80)).host(panel, 4).text(question3) },
+        { page->ScaleableLabel20(), question.at(QRect(40, 40, 193, 80)).host(panel, 4).text(question1) },
+    });
 
-    const struct {
-        scaleableCanvas* canvas;
-        QRect geometry;
-        int page;
-    } canvases[] = {
-        { page->SL1Picture1(), QRect(254, 20, 236, 226), 1 },
-        { page->SL1Picture2(), QRect(254, 20, 236, 226), 2 },
-        { page->SL2Picture(), QRect(257, 20, 233, 226), 3 },
-        { page->SL3Picture(), QRect(257, 20, 233, 226), 4 },
-    };
-    for (const auto& c : canvases) {
-        QCOMPARE(c.canvas->geometry(), c.geometry);
-        QCOMPARE(c.canvas->host(), panel);
-        QCOMPARE(c.canvas->hostPage(), c.page);
-        QVERIFY(!c.canvas->autoFillBackground());
-    }
+    const DesignRow canvas = DesignRow().opaque(false);
+    VERIFY_DESIGN({
+        { page->SL1Picture1(), canvas.at(QRect(254, 20, 236, 226)).host(panel, 1) },
+        { page->SL1Picture2(), canvas.at(QRect(254, 20, 236, 226)).host(panel, 2) },
+        { page->SL2Picture(), canvas.at(QRect(257, 20, 233, 226)).host(panel, 3) },
+        { page->SL3Picture(), canvas.at(QRect(257, 20, 233, 226)).host(panel, 4) },
+    });
 
     const QColor orange(0xFF, 0x6E, 0x35);
     QCOMPARE(page->BevelButton1()->geometry(), QRect(20, 278, 120, 60));
@@ -423,35 +388,24 @@ void TestQuickCheckPage::canvasesDrawTheirPictureWholeAndStretched()
     scaleableCanvas* canvases[]
         = { nullptr, page->SL1Picture1(), page->SL1Picture2(), page->SL2Picture(), page->SL3Picture() };
     scaleableCanvas* canvas = canvases[pageIndex];
+    // A test picture, all of it the part to draw, of another size than the
+    // canvas; the other pictures draw nothing, so that a mix-up shows.
+    picturecheck::PictureOverride none(
+        { QStringLiteral("SL1.jpg"), QStringLiteral("SL2.jpg"), QStringLiteral("SL3.jpg") }, QPixmap());
+    const picturecheck::QuarteredPicture tested(fileName, QRect(0, 0, 300, 280), 0);
     page->PagePanel1()->setValue(pageIndex);
     QVERIFY(canvas->isVisible());
-    canvas->resize(size);
 
-    const QImage drawn = canvas->grab().toImage();
-    const QImage expected
-        = platform::picture(fileName).toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QCOMPARE(drawn.size(), size);
-    const double difference = meanDifference(drawn, expected);
-    QVERIFY2(difference < pictureTolerance, qPrintable(QString::number(difference)));
-
-    // Any other picture, or this one cropped, would differ much more.
-    const QImage cropped = platform::picture(fileName).toImage().copy(QRect(QPoint(0, 0), size));
-    QVERIFY(meanDifference(drawn, cropped) > 2 * pictureTolerance);
+    const QString wrong = tested.checkAt(*canvas, size);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestQuickCheckPage::missingPictureDrawsNothing()
 {
     SimpleLevelCheck* page = host->page;
     page->PagePanel1()->setValue(3);
-    platform::setPictureOverride(QStringLiteral("SL2.jpg"), QPixmap());
-    QImage painted(page->SL2Picture()->size(), QImage::Format_ARGB32);
-    painted.fill(Qt::transparent);
-    const QImage before = painted;
-
-    page->SL2Picture()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
-    platform::setPictureOverride(QStringLiteral("SL2.jpg"), std::nullopt);
-
-    QCOMPARE(painted, before);
+    picturecheck::PictureOverride missing(QStringLiteral("SL2.jpg"), QPixmap());
+    QVERIFY(picturecheck::paintsNothing(*page->SL2Picture()));
 }
 
 void TestQuickCheckPage::noLeavesForTheFullProcedure_data()

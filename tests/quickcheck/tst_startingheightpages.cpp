@@ -2,10 +2,12 @@
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
 #include "procedures/quickcheck/SLProcess.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
 #include "support/PictureCheck.h"
+#include "support/QuarteredPicture.h"
 #include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -120,8 +122,9 @@ bool TestStartingHeightPages::reportZ(const QString& z, double expected)
 {
     const auto reports = [] { return receivedLog().filter(QStringLiteral("Count")).size(); };
     const qsizetype before = reports();
-    if (!Globals::serialWrite(QStringLiteral("G1 F2000 Z") + z + QStringLiteral("\n"), 45)
-        || !Globals::serialWrite(QStringLiteral("M114\n"), 45))
+    if (!Globals::serialWrite(
+            QStringLiteral("G1 F2000 Z") + z + QStringLiteral("\n"), Globals::ReplyTimeoutSeconds)
+        || !Globals::serialWrite(QStringLiteral("M114\n"), Globals::ReplyTimeoutSeconds))
         return false;
     if (!QTest::qWaitFor([&] { return reports() > before; }, 5000))
         return false;
@@ -137,63 +140,54 @@ void TestStartingHeightPages::setPageBuildsItsDesign()
     QCOMPARE(page->size(), QSize(510, 400));
     QCOMPARE(Globals::ZCalibrationStartPoint, 10);
 
-    QCOMPARE(page->PositionButton()->geometry(), QRect(149, 63, 212, 20));
-    QCOMPARE(page->PositionButton()->text(), QStringLiteral("Position Platform and Extruder"));
-    QCOMPARE(page->PositionButton()->toolTip(),
-        QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the Starting Height "
-                       "adjustment starting position."));
-    QCOMPARE(page->ZEndstopButton()->geometry(), QRect(149, 360, 212, 20));
-    QCOMPARE(page->ZEndstopButton()->text(), QStringLiteral("Set Starting Height"));
-    QCOMPARE(page->ZEndstopButton()->toolTip(), QStringLiteral("Save this Starting Height to the printer."));
-    for (ScaleablePushButton* button : { page->PositionButton(), page->ZEndstopButton() }) {
-        QVERIFY(button->isVisible());
-        QVERIFY(button->isEnabled());
-        QVERIFY(!button->isDefault());
-    }
-
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        QString text;
-        bool bold;
-        bool multiLine;
-    } labels[] = {
-        { page->Label8(), { 20, 25, 470, 36 },
-            QStringLiteral("A.  Click “Position Platform and Extruder” to move the platform and extruder to "
-                           "the starting height adjustment position."),
-            false, true },
-        { page->Label6(), { 20, 95, 212, 122 },
-            QStringLiteral("B.  If there is filament on the nozzle, remove it now with the tweezers.\n\n"
-                           "C.  Use the “Bed Height” controls below to move the bed up, until you can feel "
-                           "the nozzle causing slight resistance on the feeler gauge as you move it back "
-                           "and forth."),
-            false, true },
-        { page->Label1(), { 20, 322, 470, 45 },
-            QStringLiteral("D.  After you have achieved the proper distance between your bed and nozzle, "
-                           "click \"Set Starting Height\" to continue."),
-            false, true },
-        { page->ScaleableLabel1(), { 20, 1, 470, 20 },
-            QStringLiteral("This step guarantees that your nozzle prints exactly where you tell it to."),
-            true, false },
-    };
-    for (const auto& l : labels) {
-        QCOMPARE(l.label->geometry(), l.geometry);
-        QCOMPARE(l.label->text(), l.text);
-        QCOMPARE(l.label->font().bold(), l.bold);
-        QCOMPARE(l.label->wordWrap(), l.multiLine);
-        QCOMPARE(l.label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QCOMPARE(l.label->textFormat(), Qt::PlainText);
-        QVERIFY(!l.label->autoFillBackground());
-        QCOMPARE(l.label->textColor(), QColor(Qt::black));
-        QVERIFY(l.label->isVisible());
-    }
-
-    QCOMPARE(page->BedMotionButtons1()->geometry(), QRect(93, 218, 324, 92));
-    QVERIFY(page->BedMotionButtons1()->isVisible());
-    QVERIFY(page->BedMotionButtons1()->isEnabled());
-    QVERIFY(!page->BedMotionButtons1()->autoFillBackground());
-    QCOMPARE(page->StartingHeightCanvas()->geometry(), QRect(265, 95, 225, 104));
-    QVERIFY(page->StartingHeightCanvas()->isVisible());
+    const DesignRow button = DesignRow().visible().enabled().defaultButton(false);
+    const DesignRow label = DesignRow()
+                                .alignment(Qt::AlignLeft | Qt::AlignTop)
+                                .plainText()
+                                .opaque(false)
+                                .textColor(QColor(Qt::black))
+                                .visible();
+    VERIFY_DESIGN({
+        { page->PositionButton(),
+            button.at(QRect(149, 63, 212, 20))
+                .text(QStringLiteral("Position Platform and Extruder"))
+                .toolTip(QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the "
+                                        "Starting Height adjustment starting position.")) },
+        { page->ZEndstopButton(),
+            button.at(QRect(149, 360, 212, 20))
+                .text(QStringLiteral("Set Starting Height"))
+                .toolTip(QStringLiteral("Save this Starting Height to the printer.")) },
+        { page->Label8(),
+            label.at({ 20, 25, 470, 36 })
+                .text(QStringLiteral("A.  Click “Position Platform and Extruder” to move the platform and "
+                                     "extruder to the starting height adjustment position."))
+                .bold(false)
+                .multiLine() },
+        { page->Label6(),
+            label.at({ 20, 95, 212, 122 })
+                .text(QStringLiteral(
+                    "B.  If there is filament on the nozzle, remove it now with the tweezers.\n\n"
+                    "C.  Use the “Bed Height” controls below to move the bed up, until you can "
+                    "feel the nozzle causing slight resistance on the feeler gauge as you "
+                    "move it back and forth."))
+                .bold(false)
+                .multiLine() },
+        { page->Label1(),
+            label.at({ 20, 322, 470, 45 })
+                .text(QStringLiteral("D.  After you have achieved the proper distance between your bed and "
+                                     "nozzle, click \"Set Starting Height\" to continue."))
+                .bold(false)
+                .multiLine() },
+        { page->ScaleableLabel1(),
+            label.at({ 20, 1, 470, 20 })
+                .text(QStringLiteral(
+                    "This step guarantees that your nozzle prints exactly where you tell it to."))
+                .bold()
+                .multiLine(false) },
+        { page->BedMotionButtons1(),
+            DesignRow().at(QRect(93, 218, 324, 92)).visible().enabled().opaque(false) },
+        { page->StartingHeightCanvas(), DesignRow().at(QRect(265, 95, 225, 104)).visible() },
+    });
 
     // Building runs no handler.
     QCOMPARE(f->shell.calls, QStringList());
@@ -205,55 +199,46 @@ void TestStartingHeightPages::setPageLeftoversStayOffThePage()
     ContainerControl7Feeler* page = setPage();
     const QRect area(0, 0, 510, 400);
 
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        QString text;
-        bool bold;
-    } labels[] = {
-        { page->Label2(), { 548, 321, 212, 85 },
-            QStringLiteral("E. Move the platform up until the extruder tip is just touching the feeler gauge "
-                           "- you will feel this as you move the gauge forward and back."),
-            false },
-        { page->Label5(), { 555, 224, 212, 99 },
-            QStringLiteral("D. Move the platform to about 0.2mm from the extruder tip (so the nozzle is just "
-                           "a bit away from the blue feel gauge)."),
-            false },
-        { page->Label3(), { 600, 108, 100, 20 }, QStringLiteral("Move 1 mm"), true },
-        { page->Label10(), { 600, 192, 100, 20 }, QStringLiteral("Move 0.1 mm"), true },
-        { page->Label11(), { 600, 275, 100, 20 }, QStringLiteral("Move 0.01 mm"), true },
-    };
-    for (const auto& l : labels) {
-        QCOMPARE(l.label->geometry(), l.geometry);
-        QCOMPARE(l.label->text(), l.text);
-        QCOMPARE(l.label->font().bold(), l.bold);
-        QCOMPARE(l.label->wordWrap(), !l.bold);
-        QVERIFY(!l.label->isVisible());
-        QVERIFY(!l.label->isEnabled());
-        QVERIFY(!area.intersects(l.label->geometry()));
-    }
-
-    const struct {
-        QToolButton* button;
-        QRect geometry;
-        QString helpTag;
-    } arrows[] = {
-        { page->MoveDown1(), { 564, 122, 24, 24 }, QStringLiteral("Click to move the bed DOWN 1mm.") },
-        { page->MoveUp1(), { 564, 94, 24, 24 }, QStringLiteral("Click to move the bed UP 1mm.") },
-        { page->MoveDown10th(), { 564, 206, 24, 24 }, QStringLiteral("Click to move the bed DOWN 0.1mm.") },
-        { page->MoveUp10th(), { 564, 178, 24, 24 }, QStringLiteral("Click to move the bed UP 0.1mm.") },
-        { page->MoveDown100th(), { 564, 289, 24, 24 }, QStringLiteral("Click to move the bed DOWN 0.01mm.") },
-        { page->MoveUp100th(), { 564, 261, 24, 24 }, QStringLiteral("Click to move the bed UP 0.01mm.") },
-    };
-    for (const auto& a : arrows) {
-        QCOMPARE(a.button->geometry(), a.geometry);
-        QCOMPARE(a.button->toolTip(), a.helpTag);
-        QVERIFY(a.button->text().isEmpty());
-        QVERIFY(!a.button->icon().isNull());
-        QVERIFY(!a.button->isVisible());
-        QVERIFY(!a.button->isEnabled());
-        QVERIFY(!area.intersects(a.button->geometry()));
-    }
+    // Hidden and off: the texts wrap, the bold step captions do not.
+    const DesignRow leftover = DesignRow().visible(false).enabled(false);
+    const DesignRow text = leftover.bold(false).multiLine();
+    const DesignRow caption = leftover.bold().multiLine(false);
+    const DesignRow arrow = leftover.text(QString());
+    VERIFY_DESIGN({
+        { page->Label2(),
+            text.at({ 548, 321, 212, 85 })
+                .text(QStringLiteral("E. Move the platform up until the extruder tip is just touching the "
+                                     "feeler gauge - you will feel this as you move the gauge forward and "
+                                     "back.")) },
+        { page->Label5(),
+            text.at({ 555, 224, 212, 99 })
+                .text(
+                    QStringLiteral("D. Move the platform to about 0.2mm from the extruder tip (so the nozzle "
+                                   "is just a bit away from the blue feel gauge).")) },
+        { page->Label3(), caption.at({ 600, 108, 100, 20 }).text(QStringLiteral("Move 1 mm")) },
+        { page->Label10(), caption.at({ 600, 192, 100, 20 }).text(QStringLiteral("Move 0.1 mm")) },
+        { page->Label11(), caption.at({ 600, 275, 100, 20 }).text(QStringLiteral("Move 0.01 mm")) },
+        { page->MoveDown1(),
+            arrow.at({ 564, 122, 24, 24 }).toolTip(QStringLiteral("Click to move the bed DOWN 1mm.")) },
+        { page->MoveUp1(),
+            arrow.at({ 564, 94, 24, 24 }).toolTip(QStringLiteral("Click to move the bed UP 1mm.")) },
+        { page->MoveDown10th(),
+            arrow.at({ 564, 206, 24, 24 }).toolTip(QStringLiteral("Click to move the bed DOWN 0.1mm.")) },
+        { page->MoveUp10th(),
+            arrow.at({ 564, 178, 24, 24 }).toolTip(QStringLiteral("Click to move the bed UP 0.1mm.")) },
+        { page->MoveDown100th(),
+            arrow.at({ 564, 289, 24, 24 }).toolTip(QStringLiteral("Click to move the bed DOWN 0.01mm.")) },
+        { page->MoveUp100th(),
+            arrow.at({ 564, 261, 24, 24 }).toolTip(QStringLiteral("Click to move the bed UP 0.01mm.")) },
+    });
+    // All of them off the page, the arrows with their pictures.
+    for (QWidget* leftoverControl : std::initializer_list<QWidget*> { page->Label2(), page->Label5(),
+             page->Label3(), page->Label10(), page->Label11(), page->MoveDown1(), page->MoveUp1(),
+             page->MoveDown10th(), page->MoveUp10th(), page->MoveDown100th(), page->MoveUp100th() })
+        QVERIFY(!area.intersects(leftoverControl->geometry()));
+    for (QToolButton* button : { page->MoveDown1(), page->MoveUp1(), page->MoveDown10th(), page->MoveUp10th(),
+             page->MoveDown100th(), page->MoveUp100th() })
+        QVERIFY(!button->icon().isNull());
 
     // Plain platform buttons: the scaling pass leaves them as designed.
     setHost->window->resize(1440, 1080);
@@ -612,10 +597,9 @@ void TestStartingHeightPages::canvasShowsTheTopLeftOfItsPicture()
     scaleableCanvas* canvas = setPage()->StartingHeightCanvas();
     {
         // At the design size the part is drawn at half its size.
-        picturecheck::PictureOverride quartered(
-            picture, picturecheck::quarteredPicture(QRect(0, 0, 450, 208)));
+        const picturecheck::QuarteredPicture quartered(picture, QRect(0, 0, 450, 208));
         for (const QSize size : { QSize(225, 104), QSize(450, 208), QSize(300, 80) }) {
-            const QString wrong = picturecheck::checkQuartersAt(*canvas, size);
+            const QString wrong = quartered.checkAt(*canvas, size);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
     }
@@ -630,40 +614,43 @@ void TestStartingHeightPages::checkPageBuildsItsDesign()
     ContainerControl8Feeler* page = checkPage();
     QCOMPARE(page->size(), QSize(510, 400));
 
-    QCOMPARE(page->PositionButton()->geometry(), QRect(149, 68, 212, 20));
-    QCOMPARE(page->PositionButton()->text(), QStringLiteral("Check Height"));
-    QCOMPARE(page->PositionButton()->toolTip(),
-        QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the new Starting "
-                       "Height to verify everything is correct."));
-    QVERIFY(page->PositionButton()->isVisible());
-    QVERIFY(page->PositionButton()->isEnabled());
-
-    QCOMPARE(page->HeightIsCorrect()->geometry(), QRect(149, 274, 212, 20));
-    QCOMPARE(page->HeightIsCorrect()->text(), QStringLiteral("Verify Correct Height"));
-    QCOMPARE(page->HeightIsCorrect()->toolTip(),
-        QStringLiteral("Confirm that the Starting Height is correct and move to the Next step."));
-    QVERIFY(!page->HeightIsCorrect()->isVisible());
-    QVERIFY(!page->HeightIsCorrect()->isEnabled());
-
-    QCOMPARE(page->Label8()->geometry(), QRect(20, 20, 470, 36));
-    QCOMPARE(page->Label8()->text(),
-        QStringLiteral(
-            "E.  Click “Check Height” to move the platform and extruder back to the starting position."));
-    QVERIFY(page->Label8()->autoFillBackground());
-    QCOMPARE(page->Label1()->geometry(), QRect(20, 153, 470, 93));
-    QCOMPARE(page->Label1()->text(),
-        QStringLiteral(
-            "F.  If the starting height is still correct, as it was during section D of this step, "
-            "click Next to continue.\n\n"
-            "If the starting height is incorrect, click Back to go back and repeat the process."));
-    QVERIFY(!page->Label1()->autoFillBackground());
-    for (ScaleableLabel* label : { page->Label8(), page->Label1() }) {
-        QVERIFY(label->isVisible());
-        QVERIFY(label->wordWrap());
-        QVERIFY(!label->font().bold());
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        QCOMPARE(label->textColor(), QColor(Qt::black));
-    }
+    const DesignRow label = DesignRow()
+                                .visible()
+                                .multiLine()
+                                .bold(false)
+                                .alignment(Qt::AlignLeft | Qt::AlignTop)
+                                .textColor(QColor(Qt::black));
+    VERIFY_DESIGN({
+        { page->PositionButton(),
+            DesignRow()
+                .at(QRect(149, 68, 212, 20))
+                .text(QStringLiteral("Check Height"))
+                .toolTip(QStringLiteral("Home the X, Y and Z axes, and then move the Bed and Extruder to the "
+                                        "new Starting Height to verify everything is correct."))
+                .visible()
+                .enabled() },
+        { page->HeightIsCorrect(),
+            DesignRow()
+                .at(QRect(149, 274, 212, 20))
+                .text(QStringLiteral("Verify Correct Height"))
+                .toolTip(
+                    QStringLiteral("Confirm that the Starting Height is correct and move to the Next step."))
+                .visible(false)
+                .enabled(false) },
+        { page->Label8(),
+            label.at(QRect(20, 20, 470, 36))
+                .text(QStringLiteral("E.  Click “Check Height” to move the platform and extruder back to the "
+                                     "starting position."))
+                .opaque() },
+        { page->Label1(),
+            label.at(QRect(20, 153, 470, 93))
+                .text(
+                    QStringLiteral("F.  If the starting height is still correct, as it was during section D "
+                                   "of this step, click Next to continue.\n\n"
+                                   "If the starting height is incorrect, click Back to go back and repeat "
+                                   "the process."))
+                .opaque(false) },
+    });
 }
 
 void TestStartingHeightPages::checkHeightSendsFourLinesAndChangesNothing()

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/kit/ScaleableObject.h"
-
 #include <QAbstractButton>
 #include <QLabel>
 #include <QList>
@@ -50,12 +48,4 @@ inline QString controlText(const QWidget* widget)
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
     return QString();
-}
-
-// The control's own visible switch, whatever its hosts show.
-inline bool ownVisible(const QWidget* widget)
-{
-    if (const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget))
-        return object->isDesignVisible();
-    return !widget->isHidden();
 }

@@ -12,10 +12,13 @@
 #include <QStringList>
 #include <QWidget>
 
-// Test pictures that show which part of a picture a canvas draws: the part
-// to draw is cut in four coloured quarters, everything around it is red. The
-// quarters hold no red, so any red on the canvas is picture drawn from
-// outside that part.
+// The one check that a canvas draws a part of a picture stretched over
+// itself. A test picture stands in for the real one under its file name: the
+// part to draw is cut in four coloured quarters, everything around it is red.
+// The quarters hold no red, so any red on the canvas is picture drawn from
+// outside that part, and where the quarters meet on the canvas shows that
+// the part was stretched as a whole; a canvas that draws another picture, or
+// none, leaves pixels uncovered or of the wrong colour.
 namespace picturecheck {
 
 inline const QColor band(255, 0, 0);
@@ -51,12 +54,23 @@ inline QImage painted(QWidget& canvas)
     return image;
 }
 
-// Empty when the canvas shows exactly the quartered part, stretched over
-// the whole of it; else what is wrong.
-inline QString checkQuarters(const QImage& image)
+// Empty when the image shows exactly the quartered part of a picture made
+// by quarteredPicture() for a part of size `part` (even sizes keep the
+// quarters equal), stretched over the whole image; else what is wrong. Every
+// pixel has its quarter's colour, but for those next to the lines where the
+// quarters meet, which a smooth stretch blends.
+inline QString checkQuarters(const QImage& image, const QSize& part)
 {
     const int w = image.width();
     const int h = image.height();
+    if (w == 0 || h == 0)
+        return QStringLiteral("nothing painted");
+    const double midX = w * double(part.width() / 2) / part.width();
+    const double midY = h * double(part.height() / 2) / part.height();
+    // A smooth stretch blends the two picture pixels at a line into the
+    // image pixels whose centres lie less than half a picture pixel from it.
+    const double blendX = 0.5 * w / part.width();
+    const double blendY = 0.5 * h / part.height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const QRgb pixel = image.pixel(x, y);
@@ -64,37 +78,21 @@ inline QString checkQuarters(const QImage& image)
                 return QStringLiteral("not covered at %1,%2").arg(x).arg(y);
             if (qRed(pixel) != 0)
                 return QStringLiteral("outside the part at %1,%2").arg(x).arg(y);
+            const double dx = x + 0.5 - midX;
+            const double dy = y + 0.5 - midY;
+            if (qAbs(dx) < blendX || qAbs(dy) < blendY)
+                continue;
+            const QColor& quarter
+                = dy < 0 ? (dx < 0 ? topLeft : topRight) : (dx < 0 ? bottomLeft : bottomRight);
+            if (pixel != quarter.rgb())
+                return QStringLiteral("%1 at %2,%3 where %4 belongs")
+                    .arg(QColor(pixel).name())
+                    .arg(x)
+                    .arg(y)
+                    .arg(quarter.name());
         }
     }
-    const struct {
-        QPoint at;
-        QColor colour;
-    } samples[] = {
-        { { 0, 0 }, topLeft },
-        { { w / 4, h / 4 }, topLeft },
-        { { w - 1, 0 }, topRight },
-        { { 3 * w / 4, h / 4 }, topRight },
-        { { 0, h - 1 }, bottomLeft },
-        { { w / 4, 3 * h / 4 }, bottomLeft },
-        { { w - 1, h - 1 }, bottomRight },
-        { { 3 * w / 4, 3 * h / 4 }, bottomRight },
-    };
-    for (const auto& sample : samples) {
-        if (image.pixelColor(sample.at) != sample.colour)
-            return QStringLiteral("%1 at %2,%3 where %4 belongs")
-                .arg(image.pixelColor(sample.at).name())
-                .arg(sample.at.x())
-                .arg(sample.at.y())
-                .arg(sample.colour.name());
-    }
     return QString();
-}
-
-// checkQuarters() of what the canvas paints once resized to `size`.
-inline QString checkQuartersAt(QWidget& canvas, const QSize& size)
-{
-    canvas.resize(size);
-    return checkQuarters(painted(canvas));
 }
 
 // Nothing at all painted.

@@ -1,5 +1,6 @@
 #include "link/Globals.h"
 #include "platform/Pictures.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
@@ -85,25 +86,13 @@ void TestBedMotionButtons::buildsItsDesign()
     QVERIFY(panel->isEnabled());
     QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
 
-    const struct {
-        ScaleableLabel* label;
-        QRect geometry;
-        const char* text;
-        bool bold;
-    } labels[] = {
-        { panel->Label4(), { 112, 0, 100, 20 }, "Bed Height", false },
-        { panel->Label1(), { 10, 72, 78, 20 }, "1 mm", true },
-        { panel->Label2(), { 112, 72, 100, 20 }, "0.1 mm", true },
-        { panel->Label3(), { 224, 72, 100, 20 }, "0.01 mm", true },
-    };
-    for (const auto& l : labels) {
-        QCOMPARE(l.label->geometry(), l.geometry);
-        QCOMPARE(l.label->text(), QString::fromLatin1(l.text));
-        QCOMPARE(l.label->font().bold(), l.bold);
-        QCOMPARE(l.label->alignment(), Qt::AlignCenter);
-        QVERIFY(!l.label->wordWrap());
-        QVERIFY(!(l.label->textInteractionFlags() & Qt::TextSelectableByMouse));
-    }
+    const DesignRow label = DesignRow().alignment(Qt::AlignCenter).multiLine(false).selectable(false);
+    VERIFY_DESIGN({
+        { panel->Label4(), label.at({ 112, 0, 100, 20 }).text("Bed Height").bold(false) },
+        { panel->Label1(), label.at({ 10, 72, 78, 20 }).text("1 mm").bold() },
+        { panel->Label2(), label.at({ 112, 72, 100, 20 }).text("0.1 mm").bold() },
+        { panel->Label3(), label.at({ 224, 72, 100, 20 }).text("0.01 mm").bold() },
+    });
 
     const struct {
         const char* name;
@@ -120,9 +109,8 @@ void TestBedMotionButtons::buildsItsDesign()
     };
     for (const auto& b : buttons) {
         scaleableBevelButton* arrow = button(QLatin1String(b.name));
-        QCOMPARE(arrow->geometry(), b.geometry);
-        QCOMPARE(arrow->text(), QString());
-        QCOMPARE(arrow->toolTip(), QString::fromLatin1(b.helpTag));
+        VERIFY_DESIGN(
+            arrow, DesignRow().at(b.geometry).text(QString()).toolTip(QString::fromLatin1(b.helpTag)));
         QCOMPARE(arrow->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QVERIFY(!arrow->isCheckable());
         QVERIFY(arrow->focusPolicy() & Qt::TabFocus);

@@ -1,4 +1,5 @@
 #include "link/Globals.h"
+#include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PageFixture.h"
 #include "support/PageHost.h"
@@ -81,14 +82,14 @@ void TestFourCornerPositionButtons::buildsItsDesign()
         { 2, { 122, 120, 90, 90 } },
     };
     for (const auto& b : buttons) {
-        ScaleablePushButton* button = corner(b.number);
-        QCOMPARE(button->geometry(), b.geometry);
-        QCOMPARE(button->text(), QString::number(b.number));
-        QCOMPARE(
-            button->toolTip(), QStringLiteral("Click to move nozzle and bed to position %1.").arg(b.number));
-        QVERIFY(button->isDefault());
-        QVERIFY(button->isVisible());
-        QVERIFY(button->isEnabled());
+        VERIFY_DESIGN(corner(b.number),
+            DesignRow()
+                .at(b.geometry)
+                .text(QString::number(b.number))
+                .toolTip(QStringLiteral("Click to move nozzle and bed to position %1.").arg(b.number))
+                .defaultButton()
+                .visible()
+                .enabled());
     }
 
     scaleableCheckBox* lift = host->page->LiftBetweenPosition();

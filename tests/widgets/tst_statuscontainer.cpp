@@ -1,12 +1,13 @@
 #include "link/Globals.h"
+#include "support/PageFixture.h"
 #include "support/PageHost.h"
-#include "support/RecordingShell.h"
-#include "support/StatusIcon.h"
+#include "support/StatusIcons.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/scaleableCanvas.h"
 #include "ui/widgets/StatusContainer.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 const QString connectedText = QStringLiteral("Tarvo connected.");
@@ -20,8 +21,8 @@ class TestStatusContainer : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Globals::resetLinkState(); }
-    void cleanup() { Globals::resetLinkState(); }
+    void init() { f = std::make_unique<PageFixture>(); }
+    void cleanup() { f.reset(); }
 
     void designValues();
     void iconAndTextFollowTheConnection_data();
@@ -33,12 +34,12 @@ private slots:
 
 private:
     using Host = PageHost<StatusContainer>;
+    std::unique_ptr<PageFixture> f;
     static QRect place() { return QRect(20, 500, 232, 20); }
 };
 
 void TestStatusContainer::designValues()
 {
-    RecordingShell shell;
     Host host(place());
     StatusContainer* status = host.page;
     QCOMPARE(status->size(), QSize(232, 20));
@@ -61,7 +62,7 @@ void TestStatusContainer::designValues()
 
     // The label first, then the canvas.
     QVERIFY(label->creationOrder() < canvas->creationOrder());
-    QCOMPARE(shell.calls, QStringList());
+    QCOMPARE(f->shell.calls, QStringList());
 }
 
 void TestStatusContainer::iconAndTextFollowTheConnection_data()
@@ -78,26 +79,24 @@ void TestStatusContainer::iconAndTextFollowTheConnection()
     QFETCH(bool, connected);
     QFETCH(QString, picture);
     QFETCH(QString, text);
-    RecordingShell shell;
     Host host(place());
     QVERIFY(host.open());
     Globals::mflagCommPortReady = connected;
     // A text written by someone else gives way to the indicator's own when
     // the icon is painted.
     host.page->StatusLabel()->setText(QStringLiteral("Tarvo connected"));
+    // The other icon draws nothing, so that it shows if it is chosen.
+    const StatusIcons icons(picture);
 
-    const QImage painted = paintedIcon(host.page->StatusCanvas());
+    const QImage painted = picturecheck::painted(*host.page->StatusCanvas());
 
     QCOMPARE(host.page->StatusLabel()->text(), text);
-    QCOMPARE(painted, expectedIcon(picture, QSize(20, 20)));
-    const QString other
-        = connected ? QStringLiteral("Status-Icon-Warn.png") : QStringLiteral("Status-Icon-OK.png");
-    QVERIFY(painted != expectedIcon(other, QSize(20, 20)));
+    const QString wrong = icons.check(painted);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestStatusContainer::refreshCorrectsTheTextAtOnce()
 {
-    RecordingShell shell;
     Host host(place());
     QVERIFY(host.open());
     ScaleableLabel* label = host.page->StatusLabel();
@@ -116,13 +115,14 @@ void TestStatusContainer::refreshCorrectsTheTextAtOnce()
 
 void TestStatusContainer::iconStretchesWithTheWindow()
 {
-    RecordingShell shell;
     Host host(place());
     QVERIFY(host.open());
     host.window->resize(1440, 1080 + (host.window->height() - host.window->Height()));
     QTRY_COMPARE(host.page->StatusCanvas()->size(), QSize(40, 40));
+    const StatusIcons icons(QStringLiteral("Status-Icon-Warn.png"));
 
-    QCOMPARE(paintedIcon(host.page->StatusCanvas()), expectedIcon("Status-Icon-Warn.png", QSize(40, 40)));
+    const QString wrong = icons.checkPainted(*host.page->StatusCanvas());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestStatusContainer::onlyAPressOnTheIconWhileNotConnectedAsksForTheWindow_data()
@@ -142,7 +142,6 @@ void TestStatusContainer::onlyAPressOnTheIconWhileNotConnectedAsksForTheWindow()
     QFETCH(bool, connected);
     QFETCH(bool, onIcon);
     QFETCH(QStringList, calls);
-    RecordingShell shell;
     Host host(place());
     QVERIFY(host.open());
     Globals::mflagCommPortReady = connected;
@@ -151,7 +150,7 @@ void TestStatusContainer::onlyAPressOnTheIconWhileNotConnectedAsksForTheWindow()
     QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
     QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
 
-    QCOMPARE(shell.calls, calls);
+    QCOMPARE(f->shell.calls, calls);
 }
 
 QTEST_MAIN(TestStatusContainer)

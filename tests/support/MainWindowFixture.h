@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "link/SerialPort.h"
 #include "platform/Clock.h"
 #include "platform/SerialPortList.h"
 #include "sim/SimulatedPrinter.h"
+#include "support/ActiveWindow.h"
 #include "support/LinkTestSupport.h"
 #include "support/PlatformRecorder.h"
 #include "ui/kit/ScaleablePushButton.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QCoreApplication>
@@ -18,27 +20,33 @@
 // One test case of the program's real main window against the simulated
 // printer: the platform services recorded, the communication log stamped
 // with the link fixture's fixed time (so that logEntry() matches), and the
-// simulator as the system's only serial port, "ttyUSB-sim". Going out of
-// scope disconnects the link and puts the port list, the clock and the
-// link's state back; what a test changed on the window, its cleanup() puts
-// back after that. Construct one in init().
+// simulator as the system's only serial port, listed as `portName`. Going
+// out of scope disconnects the link, empties its receive buffer and puts the
+// port list, the clock and the link's state back; what a test changed on
+// the window, its cleanup() puts back after that. Construct one in init(),
+// or keep one for the whole program where building the window must be
+// recorded too (then it is a member of the test object, alive before
+// initTestCase()).
 class MainWindowFixture {
 public:
     PlatformRecorder recorder;
     SimulatedPrinter sim;
 
-    MainWindowFixture()
+    explicit MainWindowFixture(const QString& portName = QStringLiteral("ttyUSB-sim"))
     {
         platform::setFixedTimeOfDayText(QString::fromLatin1(LinkFixture::timeOfDay));
-        platform::setSerialPortsOverride(
-            QList<platform::SerialPortEntry> { { QStringLiteral("ttyUSB-sim"), sim.path() } });
+        platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { portName, sim.path() } });
     }
 
     ~MainWindowFixture()
     {
         // The port's lock file goes with the port.
         Globals::Disconnect_Action();
+        SerialPort& port = PrinterLink::instance().Serial1();
         PrinterLink::instance().resetForTest();
+        // Bytes a test handed to the link by hand stay in its buffer when
+        // the port closes.
+        port.read(port.bytesAvailable());
         platform::setSerialPortsOverride(std::nullopt);
         platform::setFixedTimeOfDayText(std::nullopt);
         Globals::resetLinkState();
@@ -57,14 +65,9 @@ public:
     }
 
     // Shows the main window in front and waits until it has the keyboard,
-    // for programs that press keys or need it to be the active window.
-    static bool showWindowInFront()
-    {
-        MainWindow& window = MainWindow::instance();
-        window.show();
-        window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
-    }
+    // for programs that press keys or need it to be the active window; also
+    // brings it back to the front after a case opened other windows.
+    static bool showWindowInFront() { return activate(&MainWindow::instance()); }
 
     // Connects the link to the simulator, the only port listed, as choosing
     // it in the connection window does, and waits until the printer's "start"
