@@ -1,5 +1,6 @@
 #include "app/ConnectionWindow.h"
 
+#include "app/WindowPlacement.h"
 #include "link/Globals.h"
 #include "platform/DebugLog.h"
 #include "platform/ModalWindow.h"
@@ -9,7 +10,6 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableListBox.h"
-#include "app/WindowPlacement.h"
 #include "ui/shell/WebAddresses.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/StatusContainer.h"

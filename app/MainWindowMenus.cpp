@@ -1,8 +1,8 @@
 // The main window's menu items and their handlers.
-#include "link/Globals.h"
-#include "ui/kit/MenuRouter.h"
 #include "app/MainMenuBar.h"
 #include "app/MainWindow.h"
+#include "link/Globals.h"
+#include "ui/kit/MenuRouter.h"
 
 // --- Menu items ----------------------------------------------------------------
 

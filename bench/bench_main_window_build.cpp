@@ -1,11 +1,11 @@
 #include "RunBenchmarks.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/PrinterLink.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "ui/kit/Registries.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 #include "ui/shell/Shell.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #include "RunBenchmarks.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "ReplyStream.h"
 #include "RunBenchmarks.h"
+#include "app/MainWindow.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
-#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
+#include "app/App.h"
 #include "link/Globals.h"
 #include "platform/Clock.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableWindow.h"
-#include "app/App.h"
 #include "ui/widgets/temperatureDisplay.h"
 
 #include <QTest>

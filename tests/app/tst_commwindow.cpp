@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "app/CommWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/Timer.h"
@@ -9,9 +12,6 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePopupMenu.h"
 #include "ui/kit/scaleableTextArea.h"
-#include "app/App.h"
-#include "app/CommWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QApplication>

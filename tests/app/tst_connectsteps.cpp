@@ -1,3 +1,5 @@
+#include "app/ConnectionWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/getstarted/ContainerControl31.h"
@@ -10,8 +12,6 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/ConnectionWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/StatusContainer.h"
 

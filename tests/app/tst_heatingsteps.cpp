@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl10.h"
@@ -10,7 +11,6 @@
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableProgressBar.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureDisplay.h"
 #include "ui/widgets/ExtruderTemperatureContainer.h"

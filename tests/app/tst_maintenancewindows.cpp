@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/maintenance/ChangeFilamentContainer.h"
@@ -10,8 +12,6 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableProgressBar.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 

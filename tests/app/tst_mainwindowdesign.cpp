@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
 #include "support/CountingButton.h"
@@ -12,8 +14,6 @@
 #include "ui/kit/scaleableSegmentedControl.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableTextField.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

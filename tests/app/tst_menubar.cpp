@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/LogExport.h"
 #include "platform/Clock.h"
@@ -8,9 +11,6 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/WindowTextSize.h"
 #include "ui/kit/scaleableWindow.h"
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QFile>

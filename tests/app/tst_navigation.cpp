@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "app/ConnectionWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl1.h"
 #include "pages/print/PrintContainer1.h"
@@ -15,9 +18,6 @@
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
 #include "ui/kit/scaleableWindow.h"
-#include "app/App.h"
-#include "app/ConnectionWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QGuiApplication>

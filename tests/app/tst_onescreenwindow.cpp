@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "procedures/onescreen/OSProcess.h"
@@ -8,7 +9,6 @@
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedMotionButtons.h"
 

@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl9.h"
 #include "procedures/onescreen/OneScreen.h"
@@ -11,8 +13,6 @@
 #include "ui/kit/scaleableBevelButton.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QTest>

@@ -1,3 +1,6 @@
+#include "app/App.h"
+#include "app/ConnectionWindow.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "pages/getstarted/ContainerControl31.h"
 #include "pages/getstarted/ContainerControl32.h"
@@ -11,9 +14,6 @@
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/App.h"
-#include "app/ConnectionWindow.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QTest>

@@ -1,3 +1,4 @@
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
@@ -11,7 +12,6 @@
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/BedTemperatureDisplay.h"

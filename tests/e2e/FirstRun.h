@@ -6,6 +6,8 @@
 // everything else the printer receives, and the Get Started steps up to the
 // quick level check.
 
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
@@ -23,8 +25,6 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/StatusContainer.h"
 

@@ -61,7 +61,7 @@ void RecordingView::resetOneScreen()
     calls.append(QStringLiteral("reset OneScreen"));
     setItemEnabled(Item::NextButton, true);
     if (Globals::flagCommPortReady())
-        Globals::serialWrite(QStringLiteral("M503\n"), 45);
+        Globals::serialWrite(QStringLiteral("M503\n"), Globals::ReplyTimeoutSeconds);
 }
 
 void RecordingView::selectMainTab(int index)

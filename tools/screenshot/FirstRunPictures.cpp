@@ -1,5 +1,6 @@
 #include "FirstRunPictures.h"
 
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl1.h"
@@ -18,7 +19,6 @@
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QApplication>

@@ -5,6 +5,8 @@
 //
 // Usage: tarvo-screenshot [--first-run] [output-dir]
 #include "FirstRunPictures.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
@@ -13,8 +15,6 @@
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "app/App.h"
-#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
