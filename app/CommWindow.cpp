@@ -3,7 +3,6 @@
 #include "app/WindowPlacement.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
-#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -282,7 +281,7 @@ void CommWindow::sendLines(const QString& ending)
     QPointer<CommWindow> self(this);
     for (const QString& line : std::as_const(lines)) {
         if (line.size() > longestLine) {
-            platform::showMessage(QString::fromUtf8(lineTooLongMessage));
+            Globals::showMessage(QString::fromUtf8(lineTooLongMessage));
         } else {
             // The typed text goes out as it is: talking raw G-code is what
             // the terminal is for.
