@@ -1,15 +1,38 @@
 #include "ui/kit/scaleableComboBox.h"
 
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
+
+namespace {
+// A combo box given a line edit without a completer makes a completer of
+// its own over its rows; one that already has one is left as it is. This
+// stand-in is lent to each new line edit for that moment only, and it
+// belongs to the application.
+QCompleter& standInCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return *completer;
+}
+} // namespace
 
 scaleableComboBox::scaleableComboBox(QWidget* parent)
     : TextScaleable(parent, kit::Registry::ComboBoxes)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
+    // Editable through a line edit handed over directly: the combo box then
+    // builds its list popup when the list first opens, not now.
+    auto* edit = new QLineEdit(this);
+    edit->setPalette(palette());
     // What is typed is what is sent: completing "2" to "220" would send a
-    // target the user never typed.
-    setCompleter(nullptr);
+    // target the user never typed, so the line edit ends with no completer.
+    edit->setCompleter(&standInCompleter());
+    setLineEdit(edit);
+    edit->setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::editTextChanged, this, &scaleableComboBox::TextChanged);
 }
 
