@@ -116,13 +116,15 @@ void hideAndDisable(QWidget* widget)
 }
 
 // At most three digits; the extrude and retract buttons read the number.
+// The design text, three digits itself, goes in before the validator, whose
+// expression is then first compiled when something is typed, not at start.
 void designNumberField(scaleableTextField* field, int top, const QString& text)
 {
     field->setGeometry(386, top, 40, 22);
     field->setMaxLength(3);
+    field->setText(text);
     field->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
-    field->setText(text);
 }
 
 // The group box whose page holds the widget, among the given ones; -1 for
