@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 // A combo box given a line edit without a completer makes a completer of
@@ -17,6 +18,17 @@ QCompleter& standInCompleter()
     if (!completer)
         completer = new QCompleter(QCoreApplication::instance());
     return *completer;
+}
+
+// The list popup is the one window among the box's children; the box
+// builds it when the list first opens.
+bool hasListPopup(const QComboBox& box)
+{
+    const QObjectList& children = box.children();
+    return std::any_of(children.cbegin(), children.cend(), [](const QObject* child) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        return widget && widget->isWindow();
+    });
 }
 } // namespace
 
@@ -48,4 +60,17 @@ void scaleableComboBox::addRow(const QString& row)
         setCurrentIndex(chosen);
         setEditText(text);
     }
+}
+
+void scaleableComboBox::changeEvent(QEvent* event)
+{
+    // QComboBox hands a new font on to its list popup, building the popup
+    // for it; the scaling pass sets the font of every box, shown or not. A
+    // popup built later takes the box's font as it is then, so until the
+    // list first opens the new font stays with the box and its line edit.
+    if (event->type() == QEvent::FontChange && !hasListPopup(*this)) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }

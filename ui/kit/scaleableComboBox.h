@@ -16,4 +16,7 @@ public:
 signals:
     // Every change of the text, typed or chosen.
     void TextChanged();
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
