@@ -1,10 +1,10 @@
 // libFuzzer target: the reply line cutting and dispatch, fed the way a serial
 // port delivers bytes (in chunks of any size, each raising a data event).
 //
-// Input layout: one byte of starting state (bit 0 printing, bit 1 terminal
-// open, bit 2 inside an SD listing, bit 3 change-filament window open), then
-// chunks, each a length byte followed by that many bytes.
+// Input layout: one byte of starting state (StartingState.h), then chunks,
+// each a length byte followed by that many bytes.
 
+#include "StartingState.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/DebugLog.h"
@@ -33,13 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     port.read(port.bytesAvailable());
 
     size_t at = 0;
-    if (at < size) {
-        const uint8_t state = data[at++];
-        Globals::flagPrinting = state & 1;
-        Globals::commWindowVisible = state & 2;
-        Globals::ReceivingFiles = state & 4;
-        Globals::changeFilamentWindowVisible = state & 8;
-    }
+    if (at < size)
+        setStartingState(data[at++]);
     while (at < size) {
         const size_t length = data[at++];
         const size_t take = length < size - at ? length : size - at;

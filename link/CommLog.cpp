@@ -1,6 +1,7 @@
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 
 namespace Globals {
 
@@ -37,7 +38,17 @@ void prepLog(const QString& text)
 
 void doLog(const QString& text)
 {
-    QString entry = platform::longTimeOfDay() + QLatin1Char(' ') + text;
+    QString entry = platform::longTimeOfDay() + QLatin1Char(' ');
+    // A reply without line feeds arrives in pieces of 64 KiB; ten thousand
+    // of those would hold more than a gigabyte.
+    if (text.size() > logEntryMaxLength) {
+        entry += text.left(logEntryMaxLength)
+            + QStringLiteral(" [cut, %1 characters in all]").arg(platform::numberText(int(text.size())));
+        if (text.endsWith(QLatin1Char('\n')))
+            entry += QLatin1Char('\n');
+    } else {
+        entry += text;
+    }
     // A text that brings line feeds of its own keeps them as they are, even
     // when none of them ends it.
     if (!entry.contains(QLatin1Char('\n')))

@@ -57,6 +57,11 @@ void runConnectionSteps()
             QStringLiteral("Connected to Port: ") + link.Serial1().portName() + QStringLiteral(" !"));
         link.AutoConnectionTimer().setMode(platform::Timer::Mode::Off);
     }
+    // The box ran a nested event loop, in which the link may have been lost
+    // (the device vanished, File > Disconnect): what that disconnection left
+    // on screen stands.
+    if (!mflagCommPortReady)
+        return;
 
     // The view is fetched again: the message box ran a nested event loop.
     link.view().setItemEnabled(LinkView::Item::NextButton, true);
@@ -97,10 +102,12 @@ void setFlagCommPortReady(bool ready)
     // A printer that has just started writes no file, and one that is gone
     // is sent nothing more.
     SDFileWriteOpen = false;
-    if (ready)
+    if (ready) {
+        ++ConnectionCount;
         runConnectionSteps();
-    else
+    } else {
         runDisconnectionSteps();
+    }
 }
 
 void autoConnect()

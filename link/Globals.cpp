@@ -6,6 +6,7 @@ bool mflagCommPortReady = false;
 int PortBeingTried = -1;
 int NumberOfPorts = -1;
 int PortConnected = -1;
+int ConnectionCount = 0;
 
 bool SDFileWriteOpen = false;
 
@@ -35,6 +36,7 @@ bool commWindowVisible = false;
 
 bool ReceivingFiles = false;
 bool SDFilesPresent = false;
+bool SDFileListCut = false;
 double OldZOffset = 0.0;
 int ZOffsetReportCount = 0;
 
@@ -71,6 +73,7 @@ void resetLinkState()
     commWindowVisible = false;
     ReceivingFiles = false;
     SDFilesPresent = false;
+    SDFileListCut = false;
     OldZOffset = 0.0;
     ZOffsetReportCount = 0;
     logArray.clear();

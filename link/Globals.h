@@ -15,6 +15,12 @@ extern bool mflagCommPortReady;
 extern int PortBeingTried;
 extern int NumberOfPorts;
 extern int PortConnected;
+// The connections made since the program started, counted as each is made.
+// The printer connects with its start-up line, so a new connection means a
+// printer that has just restarted and does not know where its head is. The
+// count only grows (resetLinkState() leaves it), so whoever homed the
+// printer can tell whether it was on the connection that stands now.
+extern int ConnectionCount;
 
 void autoConnect();
 void attemptConnection();
@@ -107,6 +113,8 @@ extern bool commWindowVisible;
 // --- Reply parser -------------------------------------------------------------
 extern bool ReceivingFiles;
 extern bool SDFilesPresent;
+// The listing under way has named more files than the list keeps.
+extern bool SDFileListCut;
 // The Z offset the printer reported last (its "M206" line), millimetres.
 extern double OldZOffset;
 // How many Z-offset reports the parser has taken: one who asked the printer
@@ -119,6 +127,9 @@ extern int logArrayMaxSize;
 extern int logArrayPosition;
 extern int loggingLevel;
 extern QString logExportName;
+
+// The longest text an entry keeps; a longer one is cut there and marked.
+constexpr qsizetype logEntryMaxLength = 1000;
 
 void prepLog(const QString& text);
 void doLog(const QString& text);

@@ -6,9 +6,50 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Writes every byte and pushes them out of Qt's own buffer, so that a full
+// disk fails here, where the file still knows why: closing it (as a commit
+// does) forgets the cause and leaves "Unknown error".
+bool writeAll(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush();
+}
+
+// Saves the bytes at the path; on failure the cause is the system's text.
+bool saveFile(const QString& path, const QByteArray& bytes, QString& cause)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        // A device or a pipe takes the text as it comes: a finished copy
+        // renamed over it would replace the device itself.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && writeAll(file, bytes))
+            return true;
+        cause = file.errorString();
+        return false;
+    }
+    // An existing file is replaced only once the whole text is on disk.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && writeAll(file, bytes) && file.commit())
+        return true;
+    cause = file.errorString();
+    return false;
+}
+
+} // namespace
 
 LogExport& LogExport::instance()
 {
@@ -99,13 +140,11 @@ void LogExport::saveToChosenFile(QString text)
 
     // The entries hold the printer's bytes as Latin-1 characters and the
     // time stamps whatever the locale writes; UTF-8 keeps all of them.
-    const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    // An existing file is replaced only once the whole text is on disk.
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString cause;
+    if (saveFile(path, text.toUtf8(), cause))
         return;
-    platform::showMessage(QStringLiteral("Couldn't save the log to %1: %2")
-                              .arg(QDir::toNativeSeparators(path), file.errorString()));
+    platform::showMessage(
+        QStringLiteral("Couldn't save the log to %1: %2").arg(QDir::toNativeSeparators(path), cause));
 }
 
 void LogExport::resetForTest()

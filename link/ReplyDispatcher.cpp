@@ -2,6 +2,7 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "link/SDFileName.h"
 #include "platform/DebugLog.h"
 #include "platform/Numbers.h"
 
@@ -25,8 +26,6 @@ QRegularExpression replyPattern(const char* pattern)
 
 // The patterns of the reply lines, compiled once.
 struct ReplyPatterns {
-    // The name up to its ".G", then the rest of its extension.
-    const QRegularExpression fileName = replyPattern(R"((/{0,1}.{0,8}/{0,1}.{1,8}\.G)(.{0,2}))");
     const QRegularExpression temperature = replyPattern(R"(\d{1,3}\.\d{1,2})");
     const QRegularExpression position = replyPattern(R"([-]?\d{1,3}.\d\d)");
     const QRegularExpression zOffset = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
@@ -48,24 +47,6 @@ QStringList firstMatches(const QRegularExpression& pattern, const QString& line,
     while (matches.size() < count && it.hasNext())
         matches.append(it.next().captured(0));
     return matches;
-}
-
-// Control characters and blanks around a listed name are line noise, never
-// part of an SD file name.
-bool isNameNoise(QChar c)
-{
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || c.isSpace();
-}
-
-QString trimmedFileName(const QString& name)
-{
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && isNameNoise(name[begin]))
-        ++begin;
-    while (end > begin && isNameNoise(name[end - 1]))
-        --end;
-    return name.mid(begin, end - begin);
 }
 
 bool fitsInt32(double value)
@@ -118,7 +99,11 @@ bool ReplyDispatcher::has(const char* marker) const
 
 void ReplyDispatcher::connectionStep()
 {
-    if (!has("start") || has("restart"))
+    // The printer's boot line is "start" on its own. Other lines may hold
+    // the word ("echo:Print started", "File opened: START.GCO") while the
+    // printer runs on, and taking them for a reboot would drop the guard of
+    // a running print.
+    if (m_folded.trimmed() != "start")
         return;
     m_link.TimeoutTimer().setMode(Mode::Off);
     m_link.AutoConnectionTimer().setMode(Mode::Off);
@@ -131,7 +116,12 @@ void ReplyDispatcher::acknowledgementStep()
     // "SD card ok" and its kin answer no poll query.
     if (!has("ok") || has("sd"))
         return;
-    m_link.MonitorTimer().setMode(Mode::Multiple);
+    m_link.Serial1().noteAcknowledgement();
+    // A running poll keeps its pace: started afresh at every "ok", it would
+    // never tick while a chatty printer acknowledges faster than it.
+    platform::Timer& poll = m_link.MonitorTimer();
+    if (poll.mode() == Mode::Off)
+        poll.setMode(Mode::Multiple);
     m_link.TimeoutTimer().setMode(Mode::Off);
 }
 
@@ -139,6 +129,7 @@ void ReplyDispatcher::fileListStep()
 {
     if (has("begin file list")) {
         Globals::ReceivingFiles = true;
+        Globals::SDFileListCut = false;
         m_link.view().clearSDFileList();
     } else if (has("end file list")) {
         Globals::ReceivingFiles = false;
@@ -154,20 +145,19 @@ void ReplyDispatcher::fileListStep()
 
 void ReplyDispatcher::fileNameStep()
 {
-    const QRegularExpressionMatch match = patterns().fileName.match(m_line);
-    if (!match.hasMatch())
+    const QString name = SDFileName::fromListingLine(m_line);
+    if (name.isEmpty())
         return;
-    // The firmware lists each file with its size behind a blank: a short
-    // extension ("BRACELET.G 1000") must not take the blank and the first
-    // digit into the name, or selecting the file fails.
-    QString extension = match.captured(2);
-    for (qsizetype at = 0; at < extension.size(); ++at) {
-        if (isNameNoise(extension[at])) {
-            extension.truncate(at);
-            break;
-        }
+    // A listing that never ends would fill the list without bound; no card
+    // that is printed from holds this many files.
+    if (m_link.view().sdFileRowCount() >= maxListedFiles) {
+        if (!Globals::SDFileListCut)
+            Globals::prepLog(QStringLiteral("File list cut at %1 files: the files after these are not shown.")
+                                 .arg(maxListedFiles));
+        Globals::SDFileListCut = true;
+        return;
     }
-    m_link.view().addSDFileRow(trimmedFileName(match.captured(1) + extension));
+    m_link.view().addSDFileRow(name);
 }
 
 void ReplyDispatcher::openFailedStep()
@@ -234,6 +224,8 @@ void ReplyDispatcher::zOffsetReport()
 
 void ReplyDispatcher::progressReport()
 {
+    const double printedBefore = Globals::SDPrintState();
+    const double sizeBefore = Globals::SDPrintSize();
     const QStringList m = firstMatches(patterns().progress, m_line, 2);
     bool countsKnown = true;
     if (m.size() >= 1) {
@@ -256,10 +248,22 @@ void ReplyDispatcher::progressReport()
     Globals::setSDPrintPercent(Globals::SDPrintState() / Globals::SDPrintSize() * 100);
 
     // Firmware reports the last blocks of a file late or not at all, so the
-    // print counts as ended within 100 bytes of its end.
-    if (Globals::SDPrintSize() != 0 && Globals::SDPrintState() >= Globals::SDPrintSize() - 100
-        && Globals::flagPrinting)
-        printEnd();
+    // print counts as ended within 100 bytes of its end; but a file smaller
+    // than that has not ended before a byte of it is printed.
+    const double printed = Globals::SDPrintState();
+    const double size = Globals::SDPrintSize();
+    if (size != 0 && printed > 0 && printed >= size - 100) {
+        if (Globals::flagPrinting)
+            printEnd();
+        return;
+    }
+
+    // A file that moves on between two reports is being printed, whoever
+    // started it and whatever the connection steps set since (a printer
+    // that did not reset when its cable came back prints on). A file that
+    // is only selected, paused or cancelled reports the same count again.
+    if (size > 0 && size == sizeBefore && printed > printedBefore)
+        Globals::flagPrinting = true;
 }
 
 void ReplyDispatcher::printEnd()

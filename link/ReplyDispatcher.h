@@ -11,6 +11,9 @@ class PrinterLink;
 // glues "ok" to temperature reports, for instance).
 class ReplyDispatcher {
 public:
+    // The most rows one listing puts into the SD file list.
+    static constexpr int maxListedFiles = 10000;
+
     explicit ReplyDispatcher(PrinterLink& link);
 
     void dispatch(const QByteArray& bytes);

@@ -7,20 +7,49 @@ ReplyLineCutter::ReplyLineCutter(SerialPort& port)
 {
 }
 
+namespace {
+
+// The index of the byte that ends the first line: its line feed, or a
+// carriage return that is not the first half of a CRLF; -1 when no line
+// has ended yet.
+qsizetype lineEnd(const QByteArray& bytes)
+{
+    const qsizetype lineFeed = bytes.indexOf('\n');
+    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0 && (lineFeed < 0 || cr < lineFeed);
+         cr = bytes.indexOf('\r', cr + 1)) {
+        if (cr + 1 != lineFeed)
+            return cr;
+    }
+    return lineFeed;
+}
+
+} // namespace
+
 bool ReplyLineCutter::next(QByteArray& line)
 {
+    if (m_port.endedAtCarriageReturn() && m_port.bytesAvailable() > 0) {
+        m_port.setEndedAtCarriageReturn(false);
+        if (m_port.lookahead().startsWith('\n')) {
+            m_port.read(1);
+            m_firstLine = false;
+        }
+    }
+
     // The look-ahead copy must be gone before read() changes the buffer,
     // or every line would copy the whole buffer.
-    const qsizetype lineFeed = m_port.lookahead().indexOf('\n');
+    const qsizetype end = lineEnd(m_port.lookahead());
     const bool firstLine = m_firstLine;
     qsizetype count;
-    if (lineFeed >= 0 && lineFeed < maxLineLength)
-        count = firstLine ? lineFeed : lineFeed + 1;
+    if (end >= 0 && end < maxLineLength)
+        count = firstLine ? end : end + 1;
     else if (m_port.bytesAvailable() >= maxLineLength)
         count = maxLineLength;
     else
         return false;
     line = m_port.read(count);
     m_firstLine = false;
+    // Only a line end can be a carriage return with nothing after it.
+    if (line.endsWith('\r') && m_port.bytesAvailable() == 0 && count == end + 1)
+        m_port.setEndedAtCarriageReturn(true);
     return true;
 }

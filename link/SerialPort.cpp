@@ -38,8 +38,11 @@ bool SerialPort::open()
     if (m_port.isOpen())
         m_port.close();
     m_buffer.clear();
+    m_endedAtCarriageReturn = false;
     m_writeError = false;
     m_deviceLost = false;
+    m_linesWritten = 0;
+    m_linesAcknowledged = 0;
     m_port.setPortName(m_location);
     m_port.setBaudRate(m_baud);
     m_port.setDataBits(QSerialPort::Data8);
@@ -59,6 +62,7 @@ bool SerialPort::open()
 void SerialPort::close()
 {
     m_deviceLost = false;
+    m_endedAtCarriageReturn = false;
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -77,7 +81,16 @@ bool SerialPort::write(const QByteArray& bytes)
         m_lastError = m_port.isOpen() ? m_port.error() : QSerialPort::NotOpenError;
         return false;
     }
+    m_linesWritten += bytes.count('\n');
     return true;
+}
+
+void SerialPort::noteAcknowledgement()
+{
+    // An "ok" that answers no line of ours (a firmware's greeting) must not
+    // stand for one still to come.
+    if (m_linesAcknowledged < m_linesWritten)
+        ++m_linesAcknowledged;
 }
 
 bool SerialPort::waitUntilSent()
@@ -85,9 +98,8 @@ bool SerialPort::waitUntilSent()
     if (m_writeError)
         return false;
     // waitForBytesWritten may also deliver received bytes (readyRead); they
-    // land in our buffer and the reply parser takes them on its next event,
-    // never in the middle of a write.
-    m_writing = true;
+    // land in our buffer and are announced from the event loop, never in the
+    // middle of a write.
     bool finished = true;
     while (m_port.bytesToWrite() > 0) {
         if (!m_port.waitForBytesWritten(writeWaitMilliseconds)) {
@@ -96,11 +108,6 @@ bool SerialPort::waitUntilSent()
             finished = false;
             break;
         }
-    }
-    m_writing = false;
-    if (m_receivedWhileWriting) {
-        m_receivedWhileWriting = false;
-        QMetaObject::invokeMethod(this, &SerialPort::dataAvailable, Qt::QueuedConnection);
     }
     return finished;
 }
@@ -124,10 +131,17 @@ void SerialPort::readFromDevice()
     if (bytes.isEmpty())
         return;
     m_buffer.append(bytes);
-    if (m_writing) {
-        m_receivedWhileWriting = true;
+    // One announcement waits at a time: the reply parser takes every line
+    // the buffer holds when it runs.
+    if (m_announcePending)
         return;
-    }
+    m_announcePending = true;
+    QMetaObject::invokeMethod(this, &SerialPort::announceData, Qt::QueuedConnection);
+}
+
+void SerialPort::announceData()
+{
+    m_announcePending = false;
     emit dataAvailable();
 }
 

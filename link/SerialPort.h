@@ -33,26 +33,42 @@ public:
 
     // Hands the bytes to the port; then waitUntilSent() waits (bounded)
     // until they have left. Each returns false, and sets the write-error
-    // flag, when the write fails or does not finish. Bytes that arrive during
-    // the wait are announced (dataAvailable) only after it, from the event
-    // loop.
+    // flag, when the write fails or does not finish.
     bool write(const QByteArray& bytes);
     bool waitUntilSent();
     bool writeError() const { return m_writeError; }
     // The platform's last error code (QSerialPort::SerialPortError).
     int lastErrorCode() const { return m_lastError; }
 
+    // The lines (line feeds) written since the port opened, and the
+    // printer's acknowledgements ("ok") counted since then. The printer
+    // answers its lines in order, one "ok" each, so the line written as
+    // number N has been answered once N acknowledgements have come.
+    qint64 linesWritten() const { return m_linesWritten; }
+    qint64 linesAcknowledged() const { return m_linesAcknowledged; }
+    void noteAcknowledgement();
+
     // The receive buffer.
     QByteArray lookahead() const { return m_buffer; }
     QByteArray read(qsizetype count);
     qsizetype bytesAvailable() const { return m_buffer.size(); }
+    // Whether the bytes read last ended with a carriage return that closed
+    // a line and was the last byte received (kept for the reply line
+    // cutter, which decides it; forgotten when the port opens or closes).
+    bool endedAtCarriageReturn() const { return m_endedAtCarriageReturn; }
+    void setEndedAtCarriageReturn(bool ended) { m_endedAtCarriageReturn = ended; }
 
-    // Bytes as if the printer had sent them; raises dataAvailable.
+    // Bytes as if the printer had sent them; raises dataAvailable at once.
     void receiveForTest(const QByteArray& bytes);
 
     static constexpr int writeWaitMilliseconds = 3000;
 
 signals:
+    // Bytes have arrived. Always raised from the event loop, never inside
+    // the port's own ready-read handling nor inside a write's wait: Qt does
+    // not announce ready-read again while its handler runs, so a message box
+    // opened by a reply (its nested event loop) would otherwise leave every
+    // byte that arrives under it unread until some later byte comes.
     void dataAvailable();
     // The device went away while the port was open (a pulled USB cable).
     // Raised from the event loop, never inside a write or a read, and only
@@ -61,6 +77,7 @@ signals:
 
 private:
     void readFromDevice();
+    void announceData();
     void onError(QSerialPort::SerialPortError error);
 
     QSerialPort m_port;
@@ -71,7 +88,9 @@ private:
     bool m_dtr = false;
     bool m_writeError = false;
     int m_lastError = 0;
-    bool m_writing = false;
-    bool m_receivedWhileWriting = false;
+    bool m_announcePending = false;
+    bool m_endedAtCarriageReturn = false;
     bool m_deviceLost = false;
+    qint64 m_linesWritten = 0;
+    qint64 m_linesAcknowledged = 0;
 };

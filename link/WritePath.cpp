@@ -31,6 +31,13 @@ int replyTimeoutMilliseconds(const QString& cmd, int timeoutSeconds)
 void armReplyTimeout(int milliseconds)
 {
     platform::Timer& timeout = PrinterLink::instance().TimeoutTimer();
+    // The printer answers in order: the reply to this command comes after
+    // that to the one whose time is running (a homing, say), so a deadline
+    // that reaches further stays. A shorter one is run afresh, and one that
+    // is not running is armed whatever the period.
+    const int remaining = timeout.remainingTime();
+    if (remaining >= 0 && remaining > milliseconds)
+        return;
     timeout.setPeriod(milliseconds);
     timeout.setMode(platform::Timer::Mode::Single);
 }

@@ -14,7 +14,10 @@ ModalOverride& modalOverride()
     return handler;
 }
 
-// Ends a local event loop when the watched window hides or goes away.
+// Ends a local event loop when the watched window closes or the program
+// hides it. Minimising is no end: Qt tells it as a hide the window system
+// made (a spontaneous one), and the window is still there to be restored
+// and closed.
 class CloseWatcher : public QObject {
 public:
     explicit CloseWatcher(QEventLoop& loop)
@@ -25,7 +28,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide || event->type() == QEvent::Close)
+        if ((event->type() == QEvent::Hide && !event->spontaneous()) || event->type() == QEvent::Close)
             m_loop.quit();
         return QObject::eventFilter(watched, event);
     }
@@ -50,6 +53,8 @@ void showModal(QWidget* window)
     window->installEventFilter(&watcher);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->setWindowModality(Qt::ApplicationModal);
+    // A modal window the user cannot see would block every other window.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

@@ -6,8 +6,9 @@ class QWidget;
 
 namespace platform {
 
-// Shows a window modally and returns when it has been closed (hidden or
-// destroyed). The window keeps its own delete-on-close setting.
+// Shows a window modally (restored, if it was minimised) and returns when it
+// has been closed, hidden by the program or destroyed; minimising it does not
+// end the display. The window keeps its own delete-on-close setting.
 void showModal(QWidget* window);
 
 // Tests replace the modal display: the override receives the window and

@@ -1,6 +1,5 @@
 #include "platform/Pictures.h"
 
-#include <QHash>
 #include <map>
 
 namespace platform {
@@ -21,11 +20,19 @@ const QPixmap& picture(const QString& fileName)
     if (replaced != overrides().end())
         return replaced->second;
 
-    static QHash<QString, QPixmap> cache;
+    // Only pictures that loaded are kept: one that failed (its resource not
+    // there yet) is tried again at the next request. Node-based as well.
+    static std::map<QString, QPixmap> cache;
     auto it = cache.find(fileName);
-    if (it == cache.end())
-        it = cache.insert(fileName, QPixmap(QStringLiteral(":/") + fileName));
-    return it.value();
+    if (it == cache.end()) {
+        QPixmap loaded(QStringLiteral(":/") + fileName);
+        if (loaded.isNull()) {
+            static const QPixmap missing;
+            return missing;
+        }
+        it = cache.emplace(fileName, std::move(loaded)).first;
+    }
+    return it->second;
 }
 
 void setPictureOverride(const QString& fileName, std::optional<QPixmap> pixmap)

@@ -8,7 +8,7 @@ namespace platform {
 
 // A picture of the application's resources, by file name ("ArrowUp.png"),
 // loaded on first use and kept. A missing picture is a null pixmap, which
-// draws nothing.
+// draws nothing; it is not kept, so a later request tries it again.
 const QPixmap& picture(const QString& fileName);
 
 // Tests put a picture of their own in place of one of that name (a null

@@ -9,6 +9,7 @@
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/SetPointBox.h"
 
 namespace {
 
@@ -78,10 +79,7 @@ ChangeFilamentContainer::ChangeFilamentContainer(QWidget* parent)
     designText(m_Label3, QRect(20, 20, 470, 20), textT1, false);
     setBold(m_Label3);
 
-    m_T0SetPoint->setGeometry(596, 255, 50, 20);
-    m_T0SetPoint->addRow(QStringLiteral("0"));
-    m_T0SetPoint->addRow(QStringLiteral("220"));
-    m_T0SetPoint->addRow(QStringLiteral("240"));
+    designSetPointBox(m_T0SetPoint, QRect(596, 255, 50, 20), { "0", "220", "240" });
     hideAndDisable(m_T0SetPoint);
 
     designText(m_Label4, QRect(20, 308, 470, 36), textT4);
@@ -114,5 +112,5 @@ void ChangeFilamentContainer::RetractButton_Action()
 
 void ChangeFilamentContainer::T0SetPoint_TextChanged()
 {
-    Globals::serialWrite(QStringLiteral("M104 T0 S") + m_T0SetPoint->currentText() + QLatin1Char('\n'), 45);
+    sendSetPoint(QStringLiteral("M104 T0 S"), *m_T0SetPoint);
 }

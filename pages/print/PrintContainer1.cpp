@@ -1,6 +1,7 @@
 #include "pages/print/PrintContainer1.h"
 
 #include "link/Globals.h"
+#include "link/SDFileName.h"
 #include "pages/print/PrintContainer2.h"
 #include "pages/print/PrintContainerFull.h"
 #include "pages/print/PrintContainerSimple.h"
@@ -20,18 +21,6 @@ namespace {
 // the same two after a listing that found none.
 const QString noFilesRow = QStringLiteral("No files to show!");
 const QString insertCardRow = QStringLiteral("Insert SD card and click Refresh.");
-
-// The printer reads "M23" up to the end of its line: a ';' starts a comment
-// there and a '*' a checksum, so either would open a different file, and a
-// control character could end the line early.
-bool printerCanOpen(const QString& name)
-{
-    for (const QChar c : name) {
-        if (c == QLatin1Char(';') || c == QLatin1Char('*') || c.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -107,12 +96,13 @@ void PrintContainer1::PrintButton_Action()
     // counted as files; they name nothing on the card.
     if (row == noFilesRow || row == insertCardRow)
         return;
-    const QString name = row.toLower();
-    if (!printerCanOpen(name)) {
+    const std::optional<QString> selectable = SDFileName::selectable(row);
+    if (!selectable) {
         platform::showMessage(QStringLiteral("This file name can't be sent to the printer. Rename the file "
                                              "on the SD card, then click Refresh List."));
         return;
     }
+    const QString& name = *selectable;
 
     // The file is selected on the printer before the tab changes: a refused
     // line (no printer, a write error) leaves the chooser as it was.
@@ -128,6 +118,8 @@ void PrintContainer1::PrintButton_Action()
         // enables "Print Now".
         m_progressPage->PrintNowButton()->setEnabled(false);
         m_progressPage->PrintingStatus()->setText(QStringLiteral("Printing Progress"));
+        // The bar starts empty, not at the last print's end.
+        m_progressPage->PrintingBar()->setValue(0);
         m_progressPage->PrintingBar()->setEnabled(false);
         m_progressPage->CancelPrintButton()->setVisible(true);
         m_progressPage->PrintDoneButton()->setVisible(false);

@@ -1,6 +1,7 @@
 #include "procedures/onescreen/OSEngine.h"
 
 #include "link/Globals.h"
+#include "link/PrinterLink.h"
 #include "platform/Numbers.h"
 #include "procedures/onescreen/OSProcess.h"
 #include "procedures/onescreen/OneScreen.h"
@@ -11,8 +12,10 @@ namespace OSEngine {
 
 namespace {
 
-// The parser's report count when the procedure last sent "M503".
+// The parser's report count when the procedure last sent "M503", and the
+// number of that line on the port.
 int reportsAtQuery = 0;
+qint64 queryLine = 0;
 
 struct Position {
     double x;
@@ -61,12 +64,20 @@ bool sendZMove(double height)
 bool askForSettings()
 {
     reportsAtQuery = Globals::ZOffsetReportCount;
-    return send(QStringLiteral("M503"));
+    const bool sent = send(QStringLiteral("M503"));
+    queryLine = PrinterLink::instance().Serial1().linesWritten();
+    return sent;
 }
 
 bool settingsReportedSinceQuery()
 {
     return Globals::ZOffsetReportCount != reportsAtQuery;
+}
+
+bool settingsQueryAnswered()
+{
+    // The report's lines come before the "ok" of the same command.
+    return PrinterLink::instance().Serial1().linesAcknowledged() >= queryLine;
 }
 
 QString millimetreText(double mm)

@@ -32,6 +32,9 @@ bool sendZMove(double height);
 bool askForSettings();
 // Whether a Z-offset report has arrived since the last askForSettings().
 bool settingsReportedSinceQuery();
+// Whether the printer has answered that "M503" (its "ok" has come), with a
+// report or without one.
+bool settingsQueryAnswered();
 
 // Millimetres as a command line writes them: whole thousandths, no exponent,
 // no trailing zeros. Reports carry two decimals, so this drops only the

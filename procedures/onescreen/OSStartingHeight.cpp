@@ -14,6 +14,8 @@ namespace {
 
 const char* const waitForOffsetMessage = "The printer has not reported its Z offset yet.  Please wait a "
                                          "moment, then click \"Save Starting Height\" again.";
+const char* const noOffsetMessage = "This printer does not report its starting height (its Z offset), so the "
+                                    "starting height cannot be saved from here.  Click \"Next\" to go on.";
 
 bool toTheCentre()
 {
@@ -26,12 +28,32 @@ bool toTheCentre()
     return true;
 }
 
+// The printer has answered "M503" without an offset this program can read
+// (built without the setting, or reporting it in another form): there is
+// nothing to compute a new one from, and waiting brings no report. Nothing
+// is stored; the phase ends and the owner goes on.
+bool withoutOffset()
+{
+    platform::showMessage(QString::fromUtf8(noOffsetMessage));
+    Globals::OSAtStartingHeight = false;
+    Globals::OSSettingStartingHeight = false;
+    Shell::instance().setNextEnabled(true);
+    // As after a save: the finished page keeps the bed panel off, so no
+    // bed move opens the main button for a click that would only disable
+    // Next again.
+    showPage(11);
+    setMainButtonEnabled(false);
+    return true;
+}
+
 bool save()
 {
     // The new offset is computed from the old one, and "M500" makes it
     // permanent: an offset from before the last query (or none at all on a
     // first run) would store a wrong starting height for good.
     if (!settingsReportedSinceQuery()) {
+        if (settingsQueryAnswered())
+            return withoutOffset();
         platform::showMessage(QString::fromUtf8(waitForOffsetMessage));
         return true;
     }

@@ -23,6 +23,10 @@ using namespace feeler;
 
 namespace {
 
+const char* const notPositionedMessage = "The platform and extruder have not been positioned since the "
+                                         "printer connected, so this height can't be saved.  Please "
+                                         "position them first, then set the starting height.";
+
 // The page's own jog buttons of an earlier layout, kept off the page.
 void designLegacyArrow(QToolButton* button, const char* picture, int left, int top, const QString& helpTag)
 {
@@ -145,6 +149,7 @@ void ContainerControl7Feeler::PositionButton_Action()
     });
     if (!sent)
         return;
+    m_positionedOnConnection = Globals::ConnectionCount;
     m_ZEndstopButton->setEnabled(true);
     Shell::instance().setNextEnabled(false);
 }
@@ -156,6 +161,13 @@ void ContainerControl7Feeler::ZEndstopButton_Action()
     // Neither a new offset nor a store of it may reach a running print.
     if (Globals::flagPrinting) {
         platform::showMessage(QStringLiteral("Can't do this while printing!"));
+        return;
+    }
+    // The printer restarts with every connection: it is no longer homed, and
+    // the zero offset the positioning set is gone. A Z from then on would
+    // store a wrong starting height for good.
+    if (m_positionedOnConnection == 0 || m_positionedOnConnection != Globals::ConnectionCount) {
+        platform::showMessage(QString::fromUtf8(notPositionedMessage));
         return;
     }
     // The nozzle touches the gauge at the reported Z, measured with a zero

@@ -20,7 +20,9 @@ inline constexpr int ZCalibrationStartPoint = 10;
 // The set-starting-height page: clears the printer's Z offset and brings the
 // nozzle over the middle of the bed; the user raises the bed to the feeler
 // gauge with the bed-height panel; "Set Starting Height" stores the height
-// reached as the printer's new Z offset and moves the step flow on.
+// reached as the printer's new Z offset and moves the step flow on. That
+// height means something only when measured after this page's positioning on
+// the connection that stands: until then the set is refused with a message.
 class ContainerControl7Feeler : public scaleableContainerControl {
     Q_OBJECT
 public:
@@ -76,4 +78,7 @@ private:
     scaleableCanvas* m_StartingHeightCanvas;
     ScaleableLabel* m_Label1;
     ScaleableLabel* m_ScaleableLabel1;
+    // The connection (Globals::ConnectionCount) on which the positioning
+    // last reached the printer; 0 for none.
+    int m_positionedOnConnection = 0;
 };

@@ -18,12 +18,30 @@ namespace {
 
 QPointer<SimpleLevelCheck> page;
 
+// The connection on which the check last homed the printer; 0 for none.
+int homedOnConnection = 0;
+
 void showCheckPage(int pageIndex, const char* caption)
 {
     if (!page)
         return;
     page->BevelButton1()->setText(QLatin1String(caption));
     page->PagePanel1()->setValue(pageIndex);
+}
+
+// Sends a step's lines. A printer connected anew has just restarted and
+// knows no position, so a step that would move against it homes it first,
+// then sends its own lines unchanged; the steps that begin by homing need
+// nothing more.
+bool sendStepLines(QStringList lines)
+{
+    const QString home = QStringLiteral("G28");
+    if (lines.first() != home && homedOnConnection != ConnectionCount)
+        lines.prepend(home);
+    if (!feeler::sendFeelerLines(lines))
+        return false;
+    homedOnConnection = ConnectionCount;
+    return true;
 }
 
 } // namespace
@@ -61,26 +79,26 @@ void SLProcess()
         }
         break;
     case 1:
-        if (!feeler::sendFeelerLines({ QStringLiteral("G28"), QStringLiteral("G1 F2000 X205 Y125"),
+        if (!sendStepLines({ QStringLiteral("G28"), QStringLiteral("G1 F2000 X205 Y125"),
                 QStringLiteral("G1 F1500 Z1"), QStringLiteral("G1 F1500 X195 Y125") }))
             return;
         showCheckPage(2, "Yes");
         break;
     case 2:
-        if (!feeler::sendFeelerLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y220"),
+        if (!sendStepLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y220"),
                 QStringLiteral("G1 F1500 Z0.2") }))
             return;
         showCheckPage(3, "Yes");
         break;
     case 3:
-        if (!feeler::sendFeelerLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y20"),
+        if (!sendStepLines({ QStringLiteral("G1 F1500 Z2"), QStringLiteral("G1 F2000 X20 Y20"),
                 QStringLiteral("G1 F1500 Z-0.05") }))
             return;
         showCheckPage(4, "Yes - Start Printing");
         break;
     case 4:
         // Home, then motors off, before the flow moves on to heating.
-        if (!feeler::sendFeelerLines({ QStringLiteral("G28"), QStringLiteral("M84") }))
+        if (!sendStepLines({ QStringLiteral("G28"), QStringLiteral("M84") }))
             return;
         if (page) {
             page->BevelButton1()->setEnabled(false);

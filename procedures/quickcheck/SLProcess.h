@@ -19,7 +19,9 @@ extern int SLStep;
 // would switch the motors off in the middle of the print. When a line of
 // the step does not reach the printer (the link dropped on the way) the
 // step counts as not done: the page keeps asking what it asked before and
-// the next click repeats the step.
+// the next click repeats the step. The check keeps its place over a
+// disconnection, but the printer restarts with every connection: the first
+// click after one that moves the nozzle sends "G28" before its own lines.
 void SLProcess();
 
 // Back to the start of the check on step 4 of the flow, without moving the

@@ -91,6 +91,12 @@ void TestCommLog::entryGetsTimeStampAndOneLineFeed_data()
     QTest::newRow("starts with one") << "\nz" << Stamp + " \nz";
     QTest::newRow("empty") << "" << Stamp + " \n";
     QTest::newRow("carriage return is no line feed") << "ok\r" << Stamp + " ok\r\n";
+    const QString longest(1000, QLatin1Char('#'));
+    QTest::newRow("1000 characters kept") << longest << Stamp + ' ' + longest + '\n';
+    QTest::newRow("longer: cut and marked")
+        << longest + "abc" << Stamp + ' ' + longest + " [cut, 1003 characters in all]\n";
+    QTest::newRow("cut, its line feed kept") << longest + "x\n"
+                                             << Stamp + ' ' + longest + " [cut, 1002 characters in all]\n";
 }
 
 void TestCommLog::entryGetsTimeStampAndOneLineFeed()

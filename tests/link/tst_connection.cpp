@@ -67,6 +67,13 @@ private slots:
     void connectionMessageHoldsTheReplyTimeout();
     void commandSentDuringTheConnectionMessageWaitsForItToClose();
     void startLineStopsTheScanBeforeConnecting();
+    void linkLostUnderTheConnectionMessageStaysLost_data();
+    void linkLostUnderTheConnectionMessageStaysLost();
+    void printerIsHeardWhateverItsLineEnds_data();
+    void printerIsHeardWhateverItsLineEnds();
+    void onlyTheBootLineRunsTheConnectionStepsAgain_data();
+    void onlyTheBootLineRunsTheConnectionStepsAgain();
+    void reconnectingDuringAnSDPrintKeepsItGuarded();
     void disconnectionStepsRunInOrder();
 
     void silentPrinterTimesOut();
@@ -549,6 +556,139 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
     QCOMPARE(scanWhileShown, Mode::Off);
     QCOMPARE(pollWhileShown, Mode::Multiple);
     QVERIFY(pollRunningWhileShown);
+}
+
+void TestConnection::linkLostUnderTheConnectionMessageStaysLost_data()
+{
+    QTest::addColumn<bool>("vanishes");
+    QTest::newRow("the device vanishes") << true;
+    QTest::newRow("File > Disconnect") << false;
+}
+
+// The owner has not closed "Connected!" yet when the link goes: closing it
+// afterwards must not bring back what the connection steps would show.
+void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
+{
+    QFETCH(bool, vanishes);
+    SimulatedPrinter& sim = printers.add(true);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+    Globals::flagPrinting = true;
+    QStringList callsWhenLost { "not lost" };
+    f->recorder.onMessage = [&](const QString& text) {
+        if (text != QLatin1String("Connected!"))
+            return;
+        if (vanishes)
+            sim.hangUp();
+        else
+            Globals::Disconnect_Action();
+        QVERIFY(QTest::qWaitFor([] { return !Globals::flagCommPortReady(); }, 2000));
+        callsWhenLost = f->view.calls;
+    };
+
+    Globals::connectToPort(0);
+
+    QTRY_VERIFY(f->recorder.messages.contains(QStringLiteral("Connected!")));
+    QTest::qWait(50);
+    QCOMPARE(f->view.calls, callsWhenLost);
+    QCOMPARE(f->view.isItemEnabled(Item::NextButton), vanishes);
+    QVERIFY(!Globals::flagCommPortReady());
+    QVERIFY(!f->link().Serial1().isOpen());
+    QVERIFY(Globals::flagPrinting);
+    QCOMPARE(f->view.texts.value(Item::StatusLabel), QStringLiteral("Tarvo not yet connected."));
+    const QStringList messages = vanishes ? QStringList { "Connected!", "Connection Failed - Write Error!" }
+                                          : QStringList { "Connected!" };
+    QCOMPARE(f->recorder.messages, messages);
+}
+
+void TestConnection::printerIsHeardWhateverItsLineEnds_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("LF") << "LF";
+    QTest::newRow("CRLF") << "CRLF";
+    QTest::newRow("CR alone") << "CR";
+}
+
+void TestConnection::printerIsHeardWhateverItsLineEnds()
+{
+    QFETCH(QString, ending);
+    SimulatedPrinter& sim = printers.add(true);
+    sim.setCrlf(ending == QLatin1String("CRLF"));
+    sim.setCrOnly(ending == QLatin1String("CR"));
+    sim.setTemperatures(181, 220, 60, 70);
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+
+    Globals::connectToPort(0);
+
+    QTRY_VERIFY(Globals::flagCommPortReady());
+    QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105"), 45));
+    QTRY_COMPARE(Globals::T0Current(), 181);
+    QCOMPARE(Globals::BedSet(), 70);
+    // The reply cancelled the time-out the query armed.
+    QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+}
+
+void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("print started") << "echo:Print started" << false;
+    QTest::newRow("file opened") << "File opened: START.GCO Size: 2000" << false;
+    QTest::newRow("start") << "start" << true;
+    QTest::newRow("start between blanks") << " start " << true;
+}
+
+// A running print keeps its guard through the printer's chatter; only the
+// printer starting again connects anew.
+void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, runs);
+    connectToOnePrinter();
+    SimulatedPrinter& sim = printers.last();
+    Globals::flagPrinting = true;
+
+    sim.sendLine(line);
+    sim.sendLine(QStringLiteral("echo:end of case"));
+    QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: echo:end of case\n")));
+
+    QCOMPARE(f->recorder.messages, runs ? QStringList { "Connected!" } : QStringList {});
+    QCOMPARE(f->view.calls.contains("close ConnectionWindow"), runs);
+    QCOMPARE(Globals::flagPrinting, !runs);
+    QVERIFY(Globals::flagCommPortReady());
+}
+
+// The owner connects again while the printer goes on printing from its card
+// (a board that does not reset when its cable comes back): the connection
+// steps clear the guard, and the printer's next progress report sets it
+// again before any homing gets through.
+void TestConnection::reconnectingDuringAnSDPrintKeepsItGuarded()
+{
+    connectToOnePrinter();
+    SimulatedPrinter& sim = printers.last();
+    sim.setSdFiles({ { QStringLiteral("CUBE.GCO"), 2000000 } });
+    sim.setPrintStep(1000);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M23 cube.gco"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M24"), 45));
+    Globals::flagPrinting = true;
+    Globals::MonitorSD = true;
+    QVERIFY(Globals::serialWrite(QStringLiteral("M27"), 45));
+    QTRY_COMPARE(Globals::SDPrintState(), 1000.0);
+
+    Globals::disconnectPort();
+    QTRY_VERIFY(!sim.isPortOpen());
+    QVERIFY(sim.isPrinting());
+    Globals::connectToPort(0);
+    QVERIFY(awaitStart());
+    QVERIFY(!Globals::flagPrinting);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M27"), 45));
+    QTRY_COMPARE(Globals::SDPrintState(), 2000.0);
+    f->recorder.clear();
+    sim.clearReceived();
+
+    QVERIFY(!Globals::serialWrite(QStringLiteral("G28"), 45));
+    QCOMPARE(f->recorder.messages, QStringList { "Can't do this while printing!" });
+    QVERIFY(onlyMarkerArrives(sim));
 }
 
 void TestConnection::disconnectionStepsRunInOrder()

@@ -17,6 +17,7 @@ private slots:
     void hostileLines_data();
     void hostileLines();
     void valuesFromHostileLines();
+    void endlessListingKeepsTenThousandRows();
 
 private:
     // Sends the chunks a little apart, then a closing line, and returns the
@@ -70,7 +71,7 @@ void TestHostileReplies::hostileLines_data()
         << QStringList { "Received: Begin file list\n", QString::fromLatin1("Received: CAF\xc3(.GCO 10\n"),
                "Received: End file list\n" };
     QTest::newRow("CR-only endings") << ByteChunks { "echo:one\recho:two\r" }
-                                     << QStringList { "Received: echo:one\recho:two\r\n" };
+                                     << QStringList { "Received: echo:one\n", "Received: echo:two\r\n" };
     QTest::newRow("CRLF endings") << ByteChunks { "echo:crlf\r\necho:again\r\n" }
                                   << QStringList { "Received: echo:crlf\r\n", "Received: echo:again\r\n" };
     QTest::newRow("a line split across two reads")
@@ -80,10 +81,11 @@ void TestHostileReplies::hostileLines_data()
         << ByteChunks { "T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0 ok\n" }
         << QStringList { "Received: T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0 ok\n" };
     const QByteArray noise(100 * 1024, '#');
+    // Each 64 KiB piece is one entry, cut to its first 1000 characters.
     QTest::newRow("100 KiB without a line feed")
         << ByteChunks { noise }
-        << QStringList { "Received: " + QString(64 * 1024, '#') + "\n",
-               "Received: " + QString(36 * 1024, '#') + "\n" };
+        << QStringList { "Received: " + QString(990, '#') + " [cut, 65546 characters in all]\n",
+               "Received: " + QString(990, '#') + " [cut, 36874 characters in all]\n" };
     QTest::newRow("T: without numbers")
         << ByteChunks { "T: none\n" } << QStringList { "Received: T: none\n" };
     QTest::newRow("negative temperature")
@@ -128,6 +130,29 @@ void TestHostileReplies::valuesFromHostileLines()
     QCOMPARE(f->view.fileRows, QStringList { QString::fromLatin1("CAF\xc3(.GCO") });
     // Latin-1 both ways: the name goes back to the printer byte for byte.
     QCOMPARE(f->view.fileRows.first().toLatin1(), QByteArray("CAF\xc3(.GCO"));
+}
+
+// A listing that never ends: the list stops growing at 10000 rows, the log
+// says so once, and the printer is still heard.
+void TestHostileReplies::endlessListingKeepsTenThousandRows()
+{
+    QByteArray listing = "Begin file list\n";
+    for (int i = 1; i <= 10050; ++i)
+        listing += QByteArray::number(i).rightJustified(8, '0') + ".GCO 10\n";
+    deliver({ listing });
+
+    QCOMPARE(f->view.fileRows.size(), 10000);
+    QCOMPARE(f->view.fileRows.first(), QStringLiteral("00000001.GCO"));
+    QCOMPARE(f->view.fileRows.last(), QStringLiteral("00010000.GCO"));
+    const QString note
+        = logEntry(QStringLiteral("File list cut at 10000 files: the files after these are not shown."));
+    QCOMPARE(logEntries().count(note), 1);
+    QVERIFY(Globals::ReceivingFiles);
+
+    // A new listing starts the list afresh and may be cut again.
+    deliver({ "Begin file list\nCUBE.GCO 99\nEnd file list\n" });
+    QCOMPARE(f->view.fileRows, QStringList { "CUBE.GCO" });
+    QVERIFY(Globals::SDFilesPresent);
 }
 
 QTEST_GUILESS_MAIN(TestHostileReplies)

@@ -193,20 +193,24 @@ void TestLogExport::cancelledDialogWritesNothingAndTheNextRequestAssemblesAfresh
 
 void TestLogExport::unwritableFileIsReported_data()
 {
-    QTest::addColumn<QString>("relativePath");
+    // Inside the test's folder, or an absolute path; empty: the folder.
+    QTest::addColumn<QString>("place");
     QTest::addColumn<QString>("reason");
     QTest::newRow("folder that does not exist") << "missing/log.txt"
                                                 << "No such file or directory";
     QTest::newRow("a folder") << ""
                               << "Filename refers to a directory";
+    // A device that takes no byte, as a full disk does, for any user.
+    QTest::newRow("a full disk") << "/dev/full"
+                                 << "No space left on device";
 }
 
 void TestLogExport::unwritableFileIsReported()
 {
-    QFETCH(QString, relativePath);
+    QFETCH(QString, place);
     QFETCH(QString, reason);
     Globals::prepLog(QStringLiteral("Sent: M105"));
-    const QString path = relativePath.isEmpty() ? m_dir->path() : m_dir->filePath(relativePath);
+    const QString path = QDir(m_dir->path()).filePath(place);
     m_platform->saveAnswers.enqueue(path);
     assemble();
     fireSaveTimer();

@@ -1,6 +1,7 @@
 #include "support/LinkTestSupport.h"
 
 #include <QTest>
+#include <QTimer>
 
 using Mode = platform::Timer::Mode;
 
@@ -20,6 +21,7 @@ private slots:
     void queriesWaitWhileTheCardWritesAFile();
     void writtenFileEndsWithItsClosingLine();
     void restartedPrinterIsPolledAgain();
+    void chattyPrinterIsPolledAtTheUsualPace();
 
 private:
     static platform::Timer& monitor() { return PrinterLink::instance().MonitorTimer(); }
@@ -210,6 +212,28 @@ void TestPolling::restartedPrinterIsPolledAgain()
     QTRY_COMPARE(f->recorder.messages.count("Connected!"), 2);
     QVERIFY(monitor().fire());
     QTRY_COMPARE(sim.receivedLines(), QStringList { "M114" });
+}
+
+// A printer that sends "ok" ten times a second, on the real clock: the
+// queries still go out every 650 ms after their answers.
+void TestPolling::chattyPrinterIsPolledAtTheUsualPace()
+{
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    QVERIFY(monitor().fire());
+    platform::Timer::setManualFiring(false);
+    monitor().setMode(Mode::Multiple);
+    sim.clearReceived();
+    QTimer chatter;
+    QObject::connect(&chatter, &QTimer::timeout, &sim, [&sim] { sim.sendLine(QStringLiteral("ok")); });
+    chatter.start(100);
+
+    QTest::qWait(3000);
+
+    chatter.stop();
+    const QStringList queries = sim.receivedLines();
+    QVERIFY2(queries.size() >= 3, qPrintable(queries.join(QLatin1Char(' '))));
+    QCOMPARE(queries.mid(0, 3), (QStringList { "M114", "M105", "M114" }));
 }
 
 QTEST_GUILESS_MAIN(TestPolling)

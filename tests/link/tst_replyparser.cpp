@@ -18,6 +18,7 @@ private slots:
 
     void cutsLinesByteExactly_data();
     void cutsLinesByteExactly();
+    void crlfSplitBetweenTwoReadsIsOneLineEnd();
     void echoesAndLogsLinesOfFourBytesOrMore_data();
     void echoesAndLogsLinesOfFourBytesOrMore();
     void echoNeedsTheTerminalOpen();
@@ -25,6 +26,7 @@ private slots:
     void everyHandledLineCancelsTheTimeout();
     void okResumesPolling_data();
     void okResumesPolling();
+    void acknowledgementsCountTheLinesAnswered();
 
     void startConnects_data();
     void startConnects();
@@ -50,16 +52,30 @@ private slots:
     void progressAndPrintEnd_data();
     void progressAndPrintEnd();
     void progressLineWithOneNumber();
+    void printThatMovesOnCountsAsPrinting_data();
+    void printThatMovesOnCountsAsPrinting();
     void donePrintingEndsOnlyWhilePrinting();
 
     void bytesArrivingDuringAMessageBoxKeepTheirOrder();
 
 private:
     static bool printEnded(const RecordingView& view);
+    // The lines of one data event on the port.
+    static ByteChunks cutLines(SerialPort& port);
     std::unique_ptr<LinkFixture> f;
 };
 
 // --- Line cutting --------------------------------------------------------
+
+ByteChunks TestReplyParser::cutLines(SerialPort& port)
+{
+    ReplyLineCutter cutter(port);
+    ByteChunks cut;
+    QByteArray line;
+    while (cutter.next(line))
+        cut.append(line);
+    return cut;
+}
 
 void TestReplyParser::cutsLinesByteExactly_data()
 {
@@ -75,8 +91,11 @@ void TestReplyParser::cutsLinesByteExactly_data()
     QTest::newRow("carriage return stays in the line")
         << QByteArray("ok\r\nok\r\n") << ByteChunks { "ok\r", "\n", "ok\r\n" } << QByteArray();
     QTest::newRow("no line feed") << QByteArray("ok") << ByteChunks {} << QByteArray("ok");
-    QTest::newRow("carriage return alone is no line end")
-        << QByteArray("ok\rok\r") << ByteChunks {} << QByteArray("ok\rok\r");
+    QTest::newRow("carriage return alone ends a line")
+        << QByteArray("ok\rok\r") << ByteChunks { "ok", "\r", "ok\r" } << QByteArray();
+    QTest::newRow("CR and LF endings mixed")
+        << QByteArray("a\rb\r\nc\nd\r\re") << ByteChunks { "a", "\r", "b\r\n", "c\n", "d\r", "\r" }
+        << QByteArray("e");
     QTest::newRow("NUL and high bytes are plain bytes")
         << QByteArray("a\0b\n\x80\xff\n", 7) << ByteChunks { QByteArray("a\0b", 3), "\n", "\x80\xff\n" }
         << QByteArray();
@@ -97,13 +116,25 @@ void TestReplyParser::cutsLinesByteExactly()
 
     SerialPort port; // a byte source of its own, no parser attached
     port.receiveForTest(bytes);
-    ReplyLineCutter cutter(port);
-    ByteChunks cut;
-    QByteArray line;
-    while (cutter.next(line))
-        cut.append(line);
-    QCOMPARE(cut, lines);
+    QCOMPARE(cutLines(port), lines);
     QCOMPARE(port.lookahead(), left);
+}
+
+// The carriage return came last in one read and its line feed first in
+// the next: one line end, not two.
+void TestReplyParser::crlfSplitBetweenTwoReadsIsOneLineEnd()
+{
+    SerialPort port;
+    port.receiveForTest("echo\nok\r");
+    QCOMPARE(cutLines(port), (ByteChunks { "echo", "\n", "ok\r" }));
+
+    port.receiveForTest("\necho:next\n");
+    QCOMPARE(cutLines(port), ByteChunks { "echo:next\n" });
+    QCOMPARE(port.lookahead(), QByteArray());
+
+    // A line feed that a later line brings is its own again.
+    port.receiveForTest("\nok\n");
+    QCOMPARE(cutLines(port), (ByteChunks { "", "\n", "ok\n" }));
 }
 
 void TestReplyParser::echoesAndLogsLinesOfFourBytesOrMore_data()
@@ -190,6 +221,40 @@ void TestReplyParser::okResumesPolling()
     QCOMPARE(f->link().MonitorTimer().mode(), resumes ? Mode::Multiple : Mode::Off);
 }
 
+void TestReplyParser::acknowledgementsCountTheLinesAnswered()
+{
+    SimulatedPrinter sim;
+    QVERIFY(connectTo(sim));
+    SerialPort& port = f->link().Serial1();
+    // The boot banner answers no line.
+    QCOMPARE(port.linesWritten(), 0);
+    QCOMPARE(port.linesAcknowledged(), 0);
+
+    // One line, then two in one write; "SD card ok" answers nothing, its
+    // own "ok" does, as does an "ok" glued to a report.
+    sim.setReplyDelay("M21", 300);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M21\n"), 45));
+    QVERIFY(Globals::serialWrite(QStringLiteral("M105\nM114\n"), 45));
+    QCOMPARE(port.linesWritten(), 3);
+    QCOMPARE(port.linesAcknowledged(), 0);
+    QVERIFY(QTest::qWaitFor([&] { return port.linesAcknowledged() == 3; }, 5000));
+    QTest::qWait(50);
+    QCOMPARE(port.linesAcknowledged(), 3);
+
+    // An "ok" that answers no line stands for none still to come.
+    LinkFixture::receive("ok\n");
+    QCOMPARE(port.linesAcknowledged(), 3);
+    QVERIFY(Globals::serialWrite(QStringLiteral("M400\n"), 45));
+    QCOMPARE(port.linesAcknowledged(), 3);
+    QVERIFY(QTest::qWaitFor([&] { return port.linesAcknowledged() == 4; }, 5000));
+
+    // A port opened anew starts counting again.
+    port.close();
+    QVERIFY(port.open());
+    QCOMPARE(port.linesWritten(), 0);
+    QCOMPARE(port.linesAcknowledged(), 0);
+}
+
 // --- Connection ------------------------------------------------------------
 
 void TestReplyParser::startConnects_data()
@@ -202,6 +267,8 @@ void TestReplyParser::startConnects_data()
     QTest::newRow("restart") << QByteArray("echo: restart\n") << false;
     QTest::newRow("restart and start") << QByteArray("restart, then start\n") << false;
     QTest::newRow("no start") << QByteArray("echo:Marlin\n") << false;
+    QTest::newRow("CRLF ending") << QByteArray("start\r\n") << true;
+    QTest::newRow("a word holding start") << QByteArray("echo:Print started\n") << false;
 }
 
 void TestReplyParser::startConnects()
@@ -233,11 +300,17 @@ void TestReplyParser::fileListing_data()
                            << false;
     QTest::newRow("folder") << QByteArray("Begin file list\n/FOLDER/CUBE.GCO 99\nEnd file list\n")
                             << QStringList { "/FOLDER/CUBE.GCO" } << true;
+    // Shown whole, not as the part the pattern takes, which would name
+    // another file.
     QTest::newRow("long name, long extension")
         << QByteArray("Begin file list\nAVERYLONGFILENAME.GCODE 12\nEnd file list\n")
-        << QStringList { "VERYLONGFILENAME.GCO" } << true;
-    QTest::newRow("lower case") << QByteArray("Begin file list\ncube.gcode\nEnd file list\n")
-                                << QStringList { "cube.gco" } << true;
+        << QStringList { "AVERYLONGFILENAME.GCODE" } << true;
+    QTest::newRow("lower case, long extension")
+        << QByteArray("Begin file list\ncube.gcode\nEnd file list\n") << QStringList { "cube.gcode" } << true;
+    QTest::newRow("longer than the pattern takes")
+        << QByteArray(
+               "Begin file list\nABCDEFGHIJKLMNOPQRS.GCO 100\n/FOLDER1/FOLDER2/CUBE.GCO 7\nEnd file list\n")
+        << QStringList { "ABCDEFGHIJKLMNOPQRS.GCO", "/FOLDER1/FOLDER2/CUBE.GCO" } << true;
     QTest::newRow("CRLF endings") << QByteArray("Begin file list\r\nCUBE.GCO\r\nA.G\r\nEnd file list\r\n")
                                   << QStringList { "CUBE.GCO", "A.G" } << true;
     QTest::newRow("blanks and control characters around a name")
@@ -456,6 +529,10 @@ void TestReplyParser::progressAndPrintEnd_data()
                                 << 60;
     QTest::newRow("all of it, not printing")
         << QByteArray("SD printing byte 250/250\n") << false << false << 250.0 << 250.0 << 100;
+    QTest::newRow("a small file, nothing printed yet")
+        << QByteArray("SD printing byte 0/50\n") << true << false << 0.0 << 50.0 << 0;
+    QTest::newRow("a small file, printed")
+        << QByteArray("SD printing byte 1/50\n") << true << true << 1.0 << 50.0 << 2;
     QTest::newRow("size 0") << QByteArray("SD printing byte 0/0\n") << true << false << 0.0 << 0.0 << 0;
     QTest::newRow("printed of size 0")
         << QByteArray("SD printing byte 10/0\n") << true << false << 10.0 << 0.0 << 0;
@@ -495,6 +572,40 @@ void TestReplyParser::progressLineWithOneNumber()
     QCOMPARE(Globals::SDPrintSize(), 1000.0);
     QCOMPARE(f->view.barValues.value(Item::PrintingBar), 15);
     QVERIFY(Globals::flagPrinting);
+}
+
+void TestReplyParser::printThatMovesOnCountsAsPrinting_data()
+{
+    QTest::addColumn<int>("printedBefore");
+    QTest::addColumn<int>("sizeBefore");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("printing");
+    QTest::newRow("moved on") << 1000 << 2000000 << QByteArray("SD printing byte 2000/2000000\n") << true;
+    QTest::newRow("first report of the run")
+        << 0 << 0 << QByteArray("SD printing byte 1000/2000000\n") << false;
+    QTest::newRow("selected, not started") << 0 << 0 << QByteArray("SD printing byte 0/2000\n") << false;
+    QTest::newRow("paused: the same count again")
+        << 1000 << 2000000 << QByteArray("SD printing byte 1000/2000000\n") << false;
+    QTest::newRow("another file") << 1000 << 5000 << QByteArray("SD printing byte 2000/2000000\n") << false;
+    QTest::newRow("at its end") << 1800 << 2000 << QByteArray("SD printing byte 1950/2000\n") << false;
+    QTest::newRow("counts beyond 32 bits")
+        << 1000 << 2000000 << QByteArray("SD printing byte 99999999999/2000000\n") << false;
+}
+
+// A print the program did not start, or whose guard a reconnection cleared,
+// is guarded again as soon as the printer shows it running.
+void TestReplyParser::printThatMovesOnCountsAsPrinting()
+{
+    QFETCH(int, printedBefore);
+    QFETCH(int, sizeBefore);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, printing);
+    Globals::mSDPrintState = printedBefore;
+    Globals::mSDPrintSize = sizeBefore;
+    LinkFixture::receive(bytes);
+    QCOMPARE(Globals::flagPrinting, printing);
+    QVERIFY(!printEnded(f->view));
+    QVERIFY(f->recorder.messages.isEmpty());
 }
 
 void TestReplyParser::donePrintingEndsOnlyWhilePrinting()

@@ -22,6 +22,8 @@ private slots:
     void writesOneLineFeedOnlyWhenNoneIsThere();
     void armsTheReplyTimeout_data();
     void armsTheReplyTimeout();
+    void laterCommandNeverShortensTheReplyTimeout_data();
+    void laterCommandNeverShortensTheReplyTimeout();
     void logsTheCommandAsPassed_data();
     void logsTheCommandAsPassed();
 
@@ -150,6 +152,7 @@ void TestWritePath::armsTheReplyTimeout_data()
     QTest::newRow("home all") << "G28\n" << 45 << 120000;
     QTest::newRow("home one axis, lower case") << "g28 x\n" << 45 << 120000;
     QTest::newRow("homing ignores the caller's time-out") << "G28 Z\n" << 5 << 120000;
+    QTest::newRow("no time at all") << "M105\n" << -4 << -4000;
 }
 
 void TestWritePath::armsTheReplyTimeout()
@@ -165,6 +168,46 @@ void TestWritePath::armsTheReplyTimeout()
     QCOMPARE(f->link().TimeoutTimer().mode(), platform::Timer::Mode::Single);
     QCOMPARE(f->link().TimeoutTimer().period(), period);
     QVERIFY(f->link().TimeoutTimer().isRunning());
+}
+
+void TestWritePath::laterCommandNeverShortensTheReplyTimeout_data()
+{
+    QTest::addColumn<int>("firstSeconds");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("period");
+    QTest::newRow("homing, then the poll's query") << 45 << "G28"
+                                                   << "M114" << 120000;
+    QTest::newRow("a query, then homing") << 45 << "M105"
+                                          << "G28" << 120000;
+    QTest::newRow("a shorter time-out, then a query") << 1 << "M105"
+                                                      << "M114" << 45000;
+    QTest::newRow("two queries") << 45 << "M105"
+                                 << "M114" << 45000;
+}
+
+// The second command's reply comes after the first one's: it may lengthen
+// the time that is running, never cut it short.
+void TestWritePath::laterCommandNeverShortensTheReplyTimeout()
+{
+    QFETCH(int, firstSeconds);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, period);
+    connectToSimulator();
+    // No reply may cancel the time-out meanwhile.
+    sim->setSilent(true);
+    platform::Timer& timeout = f->link().TimeoutTimer();
+    QVERIFY(Globals::serialWrite(first, firstSeconds));
+    QTest::qWait(100);
+
+    QVERIFY(Globals::serialWrite(second, 45));
+
+    QCOMPARE(timeout.mode(), platform::Timer::Mode::Single);
+    QVERIFY(timeout.isRunning());
+    QCOMPARE(timeout.period(), period);
+    QVERIFY2(timeout.remainingTime() > period - 2000, qPrintable(QString::number(timeout.remainingTime())));
+    QVERIFY(awaitReceived((first + '\n' + second + '\n').toLatin1()));
 }
 
 void TestWritePath::logsTheCommandAsPassed_data()

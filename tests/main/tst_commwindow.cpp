@@ -17,6 +17,8 @@
 #include "ui/shell/ShellState.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <memory>
@@ -68,6 +70,9 @@ private slots:
     void sendAndReturnFormTheirLines_data();
     void sendAndReturnFormTheirLines();
     void returnOutsideTheInputPressesSend();
+    void inputGoesOutLineByLine_data();
+    void inputGoesOutLineByLine();
+    void logKeepsTheNewestLines();
     void refusedLinesAreEchoedAfterTheMessage_data();
     void refusedLinesAreEchoedAfterTheMessage();
     void monitorBoxesSetTheirFlags_data();
@@ -336,6 +341,118 @@ void CommWindowTest::returnOutsideTheInputPressesSend()
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
     QVERIFY(!terminal->MonitorSD()->isChecked());
     QCOMPARE(CommWindow::ifOpen(), terminal);
+}
+
+void CommWindowTest::inputGoesOutLineByLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<bool>("printing");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("echo");
+    QTest::addColumn<QStringList>("messages");
+    const QString tooLong = QStringLiteral(
+        "This line was not sent: it is longer than the 96 characters a printer reads as one command.");
+    const QString refused = QStringLiteral("Can't do this while printing!");
+    // A message for the printer's display: 5 + 91 characters.
+    const QString longest = QStringLiteral("M117 ") + QString(91, QLatin1Char('A'));
+    const QString over = longest + QLatin1Char('A');
+    QTest::newRow("line feed") << "M105\nM114" << false << false << QByteArray("M105\nM114\n")
+                               << "M105\nM114\n"
+                               << QStringList();
+    QTest::newRow("carriage return") << "M105\rM114" << false << false << QByteArray("M105\nM114\n")
+                                     << "M105\nM114\n"
+                                     << QStringList();
+    QTest::newRow("CRLF, blank lines left out")
+        << "\r\nM105\r\n\r\nM114\r\n"
+        << false << false << QByteArray("M105\nM114\n") << "M105\nM114\n"
+        << QStringList();
+    QTest::newRow("by Return") << "M105\nM114" << true << false << QByteArray("M105\nM114\n")
+                               << "M105\nM114\n"
+                               << QStringList();
+    // Each line meets the write path's checks on its own.
+    QTest::newRow("homing behind a query while printing")
+        << "M105\rG28" << false << true << QByteArray("M105\n") << "M105\nG28\n"
+        << QStringList { refused };
+    QTest::newRow("96 characters") << longest << false << false << (longest + "\n").toLatin1()
+                                   << longest + "\n"
+                                   << QStringList();
+    QTest::newRow("97 characters") << over << false << false << QByteArray() << QString()
+                                   << QStringList { tooLong };
+    QTest::newRow("97 characters between two lines")
+        << "M105\n" + over + "\nM114" << true << false << QByteArray("M105\nM114\n") << "M105\nM114\n"
+        << QStringList { tooLong };
+    QTest::newRow("100 kB in one line") << QString(100000, QLatin1Char('G')) << false << false << QByteArray()
+                                        << QString() << QStringList { tooLong };
+}
+
+void CommWindowTest::inputGoesOutLineByLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, byReturn);
+    QFETCH(bool, printing);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, echo);
+    QFETCH(QStringList, messages);
+    QVERIFY(connectToSimulator());
+    // No answer comes to mix with the echo.
+    m_sim->setSilent(true);
+    Globals::flagPrinting = printing;
+    CommWindow* terminal = openTerminal();
+    QVERIFY(terminal);
+    terminal->CommTX()->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keySequence(terminal->CommTX(), QKeySequence::Paste);
+    QVERIFY(!terminal->CommTX()->toPlainText().isEmpty());
+
+    QElapsedTimer clock;
+    clock.start();
+    if (byReturn)
+        QTest::keyClick(terminal->CommTX(), Qt::Key_Return);
+    else
+        QTest::mouseClick(terminal->SendButton(), Qt::LeftButton);
+    // A line too long is turned away at once, not written for seconds.
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+
+    QVERIFY(onlyMarkerArrives(*m_sim) == sent.isEmpty());
+    if (!sent.isEmpty())
+        QCOMPARE(m_sim->received(), sent + "M400\n");
+    QCOMPARE(m_recorder->messages, messages);
+    QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + echo);
+    QCOMPARE(terminal->CommTX()->toPlainText(), QString());
+}
+
+void CommWindowTest::logKeepsTheNewestLines()
+{
+    QVERIFY(connectToSimulator());
+    CommWindow* terminal = openTerminal();
+    QVERIFY(terminal);
+    QByteArray stream;
+    for (int n = 1; n <= 20000; ++n)
+        stream += "line " + QByteArray::number(n) + '\n';
+
+    m_sim->sendRaw(stream);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Globals::logArray.contains(logEntry(QStringLiteral("Received: line 20000\n"))), 30000);
+    // Each reply line is one line of the log, though the link hands over
+    // all but the first of a burst with a blank line after it.
+    QStringList shown;
+    for (const QString& line : terminal->CommRx()->toPlainText().split(QLatin1Char('\n'))) {
+        if (!line.isEmpty())
+            shown.append(line);
+    }
+    QStringList newest;
+    for (int n = 10001; n <= 20000; ++n)
+        newest.append(QStringLiteral("line ") + QString::number(n));
+    QCOMPARE(shown, newest);
+    // No undo history grows behind the log.
+    QCOMPARE(terminal->CommRx()->document()->availableUndoSteps(), 0);
+
+    // The newest lines keep coming in at the end.
+    m_sim->sendLine(QStringLiteral("line 20001"));
+    QTRY_VERIFY(terminal->CommRx()->toPlainText().endsWith(QStringLiteral("line 20001\n")));
+    QVERIFY(terminal->CommRx()->toPlainText().startsWith(QStringLiteral("line 10002\n")));
 }
 
 void CommWindowTest::refusedLinesAreEchoedAfterTheMessage_data()

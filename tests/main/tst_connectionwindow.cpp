@@ -84,6 +84,25 @@ int connectionWindowsAlive()
     return count;
 }
 
+// For a real modal display: closes the connection window if it is still
+// open after the given time, so that a case that fails ends all the same.
+class Watchdog {
+public:
+    explicit Watchdog(int milliseconds)
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (ConnectionWindow* window = ConnectionWindow::ifOpen())
+                window->close();
+        });
+        m_timer.start(milliseconds);
+    }
+    bool fired() const { return !m_timer.isActive(); }
+
+private:
+    QTimer m_timer;
+};
+
 QString couldNotOpen(QSerialPort::SerialPortError code)
 {
     return QStringLiteral("Couldn't open the device: ") + platform::numberText(int(code));
@@ -119,6 +138,7 @@ private slots:
     void returnPressesConnect();
     void ownIconRaisesTheOpenWindowInstead();
     void ownIconDoesNotNestARealModalDisplay();
+    void minimisedWindowStaysModalAndComesBack();
     void mainIconWhileConnectedDoesNothing();
     void helpOpensTheSupportPage();
     void automaticConnectionBuildsNoWindow();
@@ -652,19 +672,52 @@ void ConnectionWindowTest::ownIconDoesNotNestARealModalDisplay()
         window->close();
     });
     driver.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [] {
-        if (ConnectionWindow* window = ConnectionWindow::ifOpen())
-            window->close();
-    });
-    watchdog.start(5000);
+    const Watchdog watchdog(5000);
 
     platform::showModal(&ConnectionWindow::instance());
 
     QVERIFY(pressed);
     QVERIFY(backWhileOpen);
     QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
+}
+
+void ConnectionWindowTest::minimisedWindowStaysModalAndComesBack()
+{
+    // A real modal display, begun by an opener.
+    platform::setModalOverride({});
+    QTimer driver;
+    int step = 0;
+    bool modalWhileMinimised = false;
+    bool backAfterAsking = false;
+    connect(&driver, &QTimer::timeout, this, [&] {
+        ConnectionWindow* window = ConnectionWindow::ifOpen();
+        if (!window)
+            return;
+        if (step == 0 && window->isVisible()) {
+            step = 1;
+            window->showMinimized();
+        } else if (step == 1) {
+            // Minimised: still the modal window, still blocking the others.
+            step = 2;
+            modalWhileMinimised = window->isMinimized() && QApplication::activeModalWidget() == window;
+            // Asked for again, it comes back as it was, still modal.
+            Shell::instance().showConnectionWindow();
+            backAfterAsking = !window->isMinimized() && window->isVisible()
+                && QApplication::activeModalWidget() == window;
+            window->close();
+        }
+    });
+    driver.start(20);
+    const Watchdog watchdog(5000);
+
+    Shell::instance().showConnectionWindow();
+
+    QCOMPARE(step, 2);
+    QVERIFY(modalWhileMinimised);
+    QVERIFY(backAfterAsking);
+    QVERIFY(!watchdog.fired());
+    QCOMPARE(ConnectionWindow::ifOpen(), nullptr);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void ConnectionWindowTest::mainIconWhileConnectedDoesNothing()

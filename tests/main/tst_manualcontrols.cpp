@@ -18,6 +18,7 @@
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableSegmentedControl.h"
 #include "ui/kit/scaleableTabPanel.h"
+#include "ui/kit/scaleableTextArea.h"
 #include "ui/kit/scaleableTextField.h"
 #include "ui/main/App.h"
 #include "ui/main/CommWindow.h"
@@ -166,17 +167,22 @@ private slots:
     void controlsSendTheirLines_data();
     void controlsSendTheirLines();
     void choosingAStepSendsNothingAndLastsUntilTheNextChoice();
-    void homingArmsTheLongTimeOutThenTheShortOne();
+    void homingKeepsItsLongTimeOutThroughThePositionQuery();
     void refusedWhenNotConnected_data();
     void refusedWhenNotConnected();
     void refusedMovesWhilePrinting_data();
     void refusedMovesWhilePrinting();
     void hiddenSetPointsSendEveryChange_data();
     void hiddenSetPointsSendEveryChange();
+    void hiddenSetPointsSendOnlyWholeNumbers_data();
+    void hiddenSetPointsSendOnlyWholeNumbers();
+    void returnInATemperatureBoxSetsItsTarget_data();
+    void returnInATemperatureBoxSetsItsTarget();
 
     void levelButtonsEnterTheGetStartedFlow_data();
     void levelButtonsEnterTheGetStartedFlow();
     void gCodeOpensOneTerminalWithoutWaiting();
+    void gCodeBringsBackAMinimisedTerminal();
     void axisPicturesFollowTheirCanvases_data();
     void axisPicturesFollowTheirCanvases();
 
@@ -293,7 +299,7 @@ void ManualControlsTest::choosingAStepSendsNothingAndLastsUntilTheNextChoice()
     QVERIFY(!m_window->IncrementControl()->isSegmentSelected(3));
 }
 
-void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
+void ManualControlsTest::homingKeepsItsLongTimeOutThroughThePositionQuery()
 {
     QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
@@ -307,8 +313,10 @@ void ManualControlsTest::homingArmsTheLongTimeOutThenTheShortOne()
     QCOMPARE(probe.armed,
         (QStringList { QStringLiteral("Sent: G28 X\n while armed: 0"),
             QStringLiteral("Sent: M114\n while armed: 120000") }));
+    // The query's reply comes after the homing's, so its 45 s do not cut
+    // the 120 s short.
     QCOMPARE(PrinterLink::instance().TimeoutTimer().mode(), platform::Timer::Mode::Single);
-    QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 45000);
+    QCOMPARE(PrinterLink::instance().TimeoutTimer().period(), 120000);
     QTRY_COMPARE(m_fixture->sim.received(), QByteArray("G28 X\nM114\n"));
 }
 
@@ -395,6 +403,63 @@ void ManualControlsTest::hiddenSetPointsSendEveryChange()
     QTRY_COMPARE(m_fixture->sim.received(), sent);
 }
 
+void ManualControlsTest::hiddenSetPointsSendOnlyWholeNumbers_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("extruder, letters") << 0 << "abc" << QByteArray();
+    QTest::newRow("extruder, decimal comma") << 0 << "215,5" << QByteArray();
+    QTest::newRow("second extruder, negative") << 1 << "-50" << QByteArray();
+    QTest::newRow("platform, letter O") << 2 << "22O" << QByteArray();
+    QTest::newRow("platform, second command") << 2 << "70\nG28 X" << QByteArray();
+    QTest::newRow("platform, four digits") << 2 << "1100" << QByteArray();
+    QTest::newRow("extruder, number") << 0 << "215" << QByteArray("M104 T0 S215\n");
+}
+
+void ManualControlsTest::hiddenSetPointsSendOnlyWholeNumbers()
+{
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, sent);
+    QVERIFY(m_fixture->connectAndForget());
+    scaleableComboBox* boxes[] = { m_window->T0SetPoint(), m_window->T1SetPoint(), m_window->BedSetPoint() };
+    boxes[box]->setEditText(text);
+    if (sent.isEmpty())
+        QVERIFY(onlyMarkerArrives(m_fixture->sim));
+    else
+        QVERIFY(awaitReceived(m_fixture->sim, sent));
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+    boxes[box]->setEditText(QString());
+}
+
+void ManualControlsTest::returnInATemperatureBoxSetsItsTarget_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("extruder") << false << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("platform") << true << QStringLiteral("70") << QByteArray("M140 S70\n");
+}
+
+void ManualControlsTest::returnInATemperatureBoxSetsItsTarget()
+{
+    QFETCH(bool, bed);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    QVERIFY(m_fixture->connectAndForget());
+    showAdvancedTab();
+    scaleableComboBox* box = bed ? m_window->BedTemperatureControl1()->BedSetPoint()
+                                 : m_window->ExtruderTemperatureControl1()->ExtSetPoint();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY2(awaitReceived(m_fixture->sim, line + line), m_fixture->sim.received().constData());
+    QCOMPARE(m_window->MainTabs()->value(), 2);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+    box->setEditText(QString());
+}
+
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow_data()
 {
     QTest::addColumn<Action>("action");
@@ -447,6 +512,25 @@ void ManualControlsTest::gCodeOpensOneTerminalWithoutWaiting()
     terminal->close();
     QTRY_VERIFY(!closing);
     QCOMPARE(CommWindow::ifOpen(), nullptr);
+}
+
+void ManualControlsTest::gCodeBringsBackAMinimisedTerminal()
+{
+    showAdvancedTab();
+    QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
+    CommWindow* terminal = CommWindow::ifOpen();
+    QVERIFY(terminal);
+    QTest::keyClicks(terminal->CommTX(), QStringLiteral("M105"));
+    terminal->showMinimized();
+    QVERIFY(terminal->isMinimized());
+
+    QTest::mouseClick(m_window->CommButton(), Qt::LeftButton);
+
+    QCOMPARE(CommWindow::ifOpen(), terminal);
+    QVERIFY(!terminal->isMinimized());
+    QVERIFY(terminal->isVisible());
+    // The same terminal, with what was typed in it.
+    QCOMPARE(terminal->CommTX()->toPlainText(), QStringLiteral("M105"));
 }
 
 void ManualControlsTest::axisPicturesFollowTheirCanvases_data()

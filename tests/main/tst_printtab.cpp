@@ -11,6 +11,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
+#include "ui/kit/scaleableComboBox.h"
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableProgressBar.h"
@@ -19,6 +20,8 @@
 #include "ui/main/ConnectionWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/BedTemperatureControl.h"
+#include "ui/widgets/ExtruderTemperatureControl.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -67,6 +70,8 @@ private slots:
     void finishedPageAndFilamentNoLeadBackToHeating();
     void reachingThePrintTabPutsAwayTheFullControls_data();
     void reachingThePrintTabPutsAwayTheFullControls();
+    void returnInAFullControlsBoxOnlySetsItsTarget_data();
+    void returnInAFullControlsBoxOnlySetsItsTarget();
 
 private:
     // Whatever the printer got since the last check, once a marker of its
@@ -102,6 +107,8 @@ void PrintTabTest::cleanup()
     m_window->PrintContainer1()->setVisible(false);
     m_window->PrintUI1()->PrintUISimple()->LoadedYesCheck()->setChecked(false);
     m_window->PrintUI1()->FullControlsCheckbox()->setChecked(false);
+    m_window->PrintUI1()->PrintUIFull()->BedTemperatureControl1()->BedSetPoint()->setEditText(QString());
+    m_window->PrintUI1()->PrintUIFull()->ExtruderTemperatureControl1()->ExtSetPoint()->setEditText(QString());
     m_window->MainTabs()->setValue(0);
     Globals::resetPrintState();
     MainWindowFixture::returnToTheFirstStep();
@@ -301,6 +308,58 @@ void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls()
     QVERIFY(!chooser->PrintUIFull()->isVisible());
     QVERIFY(chooser->PrintUISimple()->isVisible());
     QCOMPARE(chooser->PrintButton()->isEnabled(), filamentLoaded);
+}
+
+void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("extruder") << false << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("platform") << true << QStringLiteral("70") << QByteArray("M140 S70\n");
+}
+
+void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget()
+{
+    QFETCH(bool, bed);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    m_fixture->sim.setTemperatures(215, 220, 70, 70);
+    QVERIFY(m_fixture->connectAndForget());
+    PrintContainer1* chooser = m_window->PrintUI1();
+    clickTab(m_window->MainTabs(), 1);
+    QTRY_VERIFY(Globals::SDFilesPresent);
+    QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));
+    // The extruder is hot: the gate has opened "Print Now".
+    QVERIFY(pollUntil("M105"));
+    QVERIFY(pollUntil("M105"));
+    QVERIFY(m_window->PrintUI2()->PrintNowButton()->isEnabled());
+    // Full controls shown, and a file chosen: "Prepare Print >", the page's
+    // default button, is ready.
+    clickBox(chooser->FullControlsCheckbox());
+    QVERIFY(chooser->PrintUIFull()->isVisible());
+    QListWidget* list = chooser->SDFileList();
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    QCOMPARE(m_window->defaultButton(), chooser->PrintButton());
+    PrintContainerFull* full = chooser->PrintUIFull();
+    scaleableComboBox* box = bed ? full->BedTemperatureControl1()->BedSetPoint()
+                                 : full->ExtruderTemperatureControl1()->ExtSetPoint();
+    QTest::keyClicks(box, typed);
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(receivedUpToMarker(), line);
+    // Another hot report between the two, as the poll brings them.
+    QVERIFY(pollUntil("M105"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(receivedUpToMarker(), line);
+
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!m_window->PrintUI2()->isVisible());
+    QVERIFY(!Globals::flagPrinting);
+    QCOMPARE(Globals::SDFilePrinting, QString());
+    QCOMPARE(box->currentText(), typed);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 
 QTEST_MAIN(PrintTabTest)

@@ -19,6 +19,7 @@
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 #include "ui/widgets/TemperatureWidget.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTest>
 #include <functional>
@@ -77,7 +78,9 @@ private slots:
     void retractIsRefusedWhenNotConnectedOrPrinting_data();
     void retractIsRefusedWhenNotConnectedOrPrinting();
     void loadFilamentSwapsThePagesForGood();
+    void leftoverSetPointSendsItsText_data();
     void leftoverSetPointSendsItsText();
+    void returnInTheExtruderBoxSetsItsTarget();
     void temperatureWidgetsAreLiveWhileOpen();
 
     void everyWayOfClosingClearsTheFlagAndDestroysTheWindow_data();
@@ -319,15 +322,54 @@ void TestChangeFilamentWindow::loadFilamentSwapsThePagesForGood()
 
 // Hidden and disabled, so no user changes its text; code that does sends
 // the new target.
+void TestChangeFilamentWindow::leftoverSetPointSendsItsText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("a number") << "230" << QByteArray("M104 T0 S230\n");
+    // Only a whole number follows the prefix.
+    QTest::newRow("letter O") << "23O" << QByteArray();
+    QTest::newRow("second command") << "230\nG28" << QByteArray();
+}
+
 void TestChangeFilamentWindow::leftoverSetPointSendsItsText()
 {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, sent);
     QVERIFY(connectTo(*m_sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
     m_sim->clearReceived();
 
-    window->ChangeFilamentUI()->T0SetPoint()->setEditText(QStringLiteral("230"));
-    QVERIFY(awaitReceived(*m_sim, "M104 T0 S230\n"));
+    m_link->recorder.clear();
+
+    window->ChangeFilamentUI()->T0SetPoint()->setEditText(text);
+    if (sent.isEmpty())
+        QVERIFY(onlyMarkerArrives(*m_sim));
+    else
+        QVERIFY(awaitReceived(*m_sim, sent));
+    QCOMPARE(m_link->recorder.messages, QStringList());
+}
+
+void TestChangeFilamentWindow::returnInTheExtruderBoxSetsItsTarget()
+{
+    QVERIFY(connectTo(*m_sim));
+    ChangeFilamentWindow* window = openWindow();
+    QVERIFY(window);
+    m_sim->clearReceived();
+    m_link->recorder.clear();
+    scaleableComboBox* box = window->ChangeFilamentUI()->ExtruderTemperatureControl1()->ExtSetPoint();
+    box->setFocus();
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QTest::keyClicks(box, QStringLiteral("220"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Return);
+
+    QVERIFY2(awaitReceived(*m_sim, "M104 S220\nM104 S220\n"), m_sim->received().constData());
+    QCOMPARE(ChangeFilamentWindow::ifOpen(), window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(m_link->recorder.messages, QStringList());
 }
 
 void TestChangeFilamentWindow::temperatureWidgetsAreLiveWhileOpen()

@@ -6,7 +6,8 @@
 // The end of the one-screen procedure against the simulated printer at
 // 20 °C: the starting height saved as a new Z offset in the printer's memory,
 // computed from the offset the printer reported after the procedure last
-// asked for it, and refused while no such report has arrived.
+// asked for it, refused while the printer has not answered that query, and
+// given up when it answered without an offset.
 class TestOneScreenSave : public QObject {
     Q_OBJECT
 
@@ -17,6 +18,7 @@ private slots:
     void savesTheOffsetAndFinishes_data();
     void savesTheOffsetAndFinishes();
     void offsetNotReportedSinceTheQueryIsRefused();
+    void printerWithoutAnOffsetReportStoresNothingAndGoesOn();
     void lateReportThenTheSaveGoesAhead();
 
 private:
@@ -123,11 +125,17 @@ void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
     QVERIFY(QTest::qWaitFor([] { return Globals::OldZOffset == -1.0; }, 5000));
     QVERIFY(awaitReceived(f->sim, "M503\n"));
     f->clearRecords();
-    f->sim.setSilentTo("M503");
+    // The printer is slow to answer that query; the answers to the lines
+    // behind it wait too.
+    f->sim.setReplyDelay("M503", 4000);
     toTheSavePage();
     if (QTest::currentTestFailed())
         return;
-    QVERIFY(f->bringBedTo(0.50));
+    // A bed move opens the main button at once.
+    f->sim.clearReceived();
+    QTest::mouseClick(f->page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
+    QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
+    f->sim.clearReceived();
 
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
@@ -140,6 +148,39 @@ void TestOneScreenSave::offsetNotReportedSinceTheQueryIsRefused()
             return;
     }
     QCOMPARE(f->sim.zOffset(), -1.0);
+}
+
+void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
+{
+    f->sim.setZOffset(-1.0);
+    f->sim.setReportsOffset(false);
+    QVERIFY(f->connect());
+    toTheSavePage();
+    if (QTest::currentTestFailed())
+        return;
+    // The bed's position report comes after the answer to the query.
+    QVERIFY(f->bringBedTo(0.50));
+    f->clearRecords();
+
+    QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
+
+    QCOMPARE(f->messages(),
+        QStringList {
+            QStringLiteral("This printer does not report its starting height (its Z offset), so the "
+                           "starting height cannot be saved from here.  Click \"Next\" to go on.") });
+    // No "M206", no "M500": nothing stored.
+    QVERIFY(onlyMarkerArrives(f->sim));
+    QCOMPARE(f->sim.zOffset(), -1.0);
+    QVERIFY(!Globals::OSChecking);
+    QVERIFY(!Globals::OSLeveling);
+    QVERIFY(!Globals::OSSettingStartingHeight);
+    QVERIFY(!Globals::OSAtStartingHeight);
+    QVERIFY(f->shell.nextEnabled);
+    QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled true"));
+    // The finished page: no bed move opens the main button again.
+    QCOMPARE(f->shownPage(), 11);
+    QVERIFY(!f->page()->BedMotionButtons1()->isEnabled());
+    QVERIFY(!f->mainButtonEnabled());
 }
 
 void TestOneScreenSave::lateReportThenTheSaveGoesAhead()

@@ -10,6 +10,7 @@ private slots:
     void everyPictureLoads();
     void aPictureIsLoadedOnce();
     void aMissingPictureDrawsNothing();
+    void aPictureThatFailedToLoadIsTriedAgain();
     void aTestPictureStandsInForOneOfItsName();
 };
 
@@ -76,6 +77,23 @@ void TestPictures::aMissingPictureDrawsNothing()
         painter.drawPixmap(QRectF(0, 0, 125, 134), missing, QRectF(0, 0, 250, 268));
     }
     QCOMPARE(canvas, before);
+}
+
+void TestPictures::aPictureThatFailedToLoadIsTriedAgain()
+{
+    // A picture no other case of this program asks for, requested while
+    // the application's resources are away.
+    const QString name = QStringLiteral("SL2.jpg");
+    Q_CLEANUP_RESOURCE(resources);
+    const bool missingMeanwhile = platform::picture(name).isNull();
+    Q_INIT_RESOURCE(resources);
+    QVERIFY(missingMeanwhile);
+
+    const QPixmap& loaded = platform::picture(name);
+    QVERIFY(!loaded.isNull());
+    QCOMPARE(loaded.toImage(), QImage(QStringLiteral(":/") + name));
+    // Loaded now, it is kept.
+    QCOMPARE(&platform::picture(name), &loaded);
 }
 
 void TestPictures::aTestPictureStandsInForOneOfItsName()

@@ -77,6 +77,8 @@ private slots:
     void showModalReturnsWhenTheWindowGoes();
     void showModalGivesBackTheWindowsOwnModality();
     void showModalWithoutAWindowReturnsAtOnce();
+    void showModalOutlastsMinimising();
+    void showModalRestoresAMinimisedWindow();
 
     void realMessageBoxIsBackAfterTheRecorder();
     void realDebugLogIsBackAfterTheRecorder();
@@ -159,6 +161,44 @@ void TestServices::showModalGivesBackTheWindowsOwnModality()
     QTimer::singleShot(0, window, [window] { window->close(); });
     platform::showModal(window);
     QCOMPARE(window->windowModality(), Qt::WindowModal);
+}
+
+void TestServices::showModalOutlastsMinimising()
+{
+    QPointer<QWidget> window = new QWidget;
+    bool returned = false;
+    bool modalWhileMinimised = false;
+    QTimer::singleShot(0, window, [&] {
+        window->showMinimized();
+        QTimer::singleShot(50, window, [&] {
+            modalWhileMinimised = !returned && window->isMinimized()
+                && window->windowModality() == Qt::ApplicationModal
+                && QApplication::activeModalWidget() == window;
+            window->close();
+        });
+    });
+
+    platform::showModal(window);
+    returned = true;
+
+    QVERIFY(modalWhileMinimised);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    delete window;
+}
+
+void TestServices::showModalRestoresAMinimisedWindow()
+{
+    QWidget window;
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+    bool restored = false;
+    QTimer::singleShot(0, &window, [&] {
+        restored = !window.isMinimized() && window.isVisible();
+        window.close();
+    });
+    platform::showModal(&window);
+    QVERIFY(restored);
 }
 
 void TestServices::showModalWithoutAWindowReturnsAtOnce()

@@ -54,6 +54,8 @@ private slots:
     void notConnectedPrepareShowsOneMessageAndChangesNothing();
     void namesThePrinterWouldMisreadAreNotSent_data();
     void namesThePrinterWouldMisreadAreNotSent();
+    void namesGoToThePrinterByteForByte_data();
+    void namesGoToThePrinterByteForByte();
 
     void fullControlsShowOnlyTheTemperatureControls();
     void fullControlsSetSendsTheTarget();
@@ -397,6 +399,9 @@ void TestFileChooser::namesThePrinterWouldMisreadAreNotSent_data()
     QTest::newRow("tab") << "A\tB.GCO";
     QTest::newRow("escape") << "A\x1b"
                                "B.GCO";
+    QTest::newRow("longer than the listing takes") << "ABCDEFGHIJKLMNOPQRS.GCO";
+    QTest::newRow("a longer extension") << "CUBE.GCODE";
+    QTest::newRow("folders deeper than the listing takes") << "/FOLDER1/FOLDER2/CUBE.GCO";
 }
 
 void TestFileChooser::namesThePrinterWouldMisreadAreNotSent()
@@ -416,6 +421,34 @@ void TestFileChooser::namesThePrinterWouldMisreadAreNotSent()
     QVERIFY(!f->tab.progress->isVisible());
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QString());
+}
+
+void TestFileChooser::namesGoToThePrinterByteForByte_data()
+{
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::newRow("Latin-1 capital") << QString::fromLatin1("CAF\xc9.GCO") << QByteArray("M23 caf\xc9.gco\n");
+    QTest::newRow("UTF-8 bytes as listed")
+        << QString::fromLatin1("caf\xc3\xa9.gco") << QByteArray("M23 caf\xc3\xa9.gco\n");
+    QTest::newRow("folder, short extension") << "/PRINTS/CUBE.G1" << QByteArray("M23 /prints/cube.g1\n");
+}
+
+// Only ASCII letters change case: every other byte goes back to the printer
+// as its listing gave it.
+void TestFileChooser::namesGoToThePrinterByteForByte()
+{
+    QFETCH(QString, listed);
+    QFETCH(QByteArray, sent);
+    f->sim.setSdFiles({ { listed, 500 } });
+    prepareToChoose(0);
+    QCOMPARE(f->rows(), QStringList { listed });
+
+    QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
+    QVERIFY(f->awaitReceived(sent));
+    QCOMPARE(Globals::SDFilePrinting.toLatin1(), sent.mid(4).chopped(1));
+    QVERIFY(f->tab.progress->isVisible());
+    QVERIFY(f->awaitQuiet());
+    QCOMPARE(f->link.recorder.messages, QStringList());
 }
 
 void TestFileChooser::fullControlsShowOnlyTheTemperatureControls()

@@ -29,7 +29,7 @@ private slots:
     void cancelPrintStopsEverythingAndShowsTheChooser_data();
     void cancelPrintStopsEverythingAndShowsTheChooser();
     void notConnectedCancelShowsOneMessagePerLine();
-    void secondPrintShowsTheLastBarGreyedUntilItsFirstReport();
+    void secondPrintStartsItsBarAtZero();
 
 private:
     // Connects, lists the card and prepares row 0 ("A.GCO") for printing.
@@ -290,7 +290,7 @@ void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
     QVERIFY(!f->tab.progress->CancelPrintButton()->isEnabled());
 }
 
-void TestPrintProgress::secondPrintShowsTheLastBarGreyedUntilItsFirstReport()
+void TestPrintProgress::secondPrintStartsItsBarAtZero()
 {
     startPrint();
     f->sim.sendLine(QStringLiteral("SD printing byte 900/1000"));
@@ -302,7 +302,8 @@ void TestPrintProgress::secondPrintShowsTheLastBarGreyedUntilItsFirstReport()
     QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
     QVERIFY(f->awaitReceived("M23 a.gco\n"));
     PrintContainer2* progress = f->tab.progress;
-    QCOMPARE(progress->PrintingBar()->value(), 90);
+    // Not the last print's 90: this print has not begun.
+    QCOMPARE(progress->PrintingBar()->value(), 0);
     QVERIFY(!progress->PrintingBar()->isEnabled());
     QVERIFY(progress->PrintingStatus()->isEnabled());
     QVERIFY(!progress->PrintNowButton()->isEnabled());

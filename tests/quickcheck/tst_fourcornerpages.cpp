@@ -444,8 +444,8 @@ void TestFourCornerPages::positionPlatformSendsItsLinesThenOpensThePanels()
     QVERIFY(bedPanel(page)->isEnabled());
     QVERIFY(awaitReceived(f->sim, positionLines));
     QCOMPARE(f->recorder.messages, QStringList());
-    // The last line's time-out stands, though homing armed a longer one.
-    QCOMPARE(f->link().TimeoutTimer().period(), 45000);
+    // The lines after the homing leave its longer time-out running.
+    QCOMPARE(f->link().TimeoutTimer().period(), 120000);
     // Nothing of the flow changes.
     QCOMPARE(f->shell.calls, QStringList());
     QCOMPARE(Globals::gStep, 4);

@@ -32,6 +32,17 @@ const Click clicks[] = {
     { "G28\nM84\n", 4, "Check Complete", false },
 };
 
+// What the same clicks send as the first ones after a new connection: the
+// printer has just restarted, so a click that moves the nozzle without
+// homing homes first.
+const QByteArray afterANewConnection[] = {
+    "",
+    "G28\nG1 F2000 X205 Y125\nG1 F1500 Z1\nG1 F1500 X195 Y125\n",
+    "G28\nG1 F1500 Z2\nG1 F2000 X20 Y220\nG1 F1500 Z0.2\n",
+    "G28\nG1 F1500 Z2\nG1 F2000 X20 Y20\nG1 F1500 Z-0.05\n",
+    "G28\nM84\n",
+};
+
 } // namespace
 
 // The quick check engine with its page in a window of its own, a recording
@@ -47,7 +58,7 @@ private slots:
 
     void checkStartsAtTheBeginning();
     void clicksRunTheCheckStepByStep();
-    void eachStepLeavesTheLastLinesTimeoutInForce();
+    void eachStepArmsTheTimeoutOfItsLongestLine();
     void clickWhileNotConnectedDoesNothing_data();
     void clickWhileNotConnectedDoesNothing();
     void clickWhilePrintingIsRefusedOnce_data();
@@ -56,7 +67,8 @@ private slots:
     void clickDuringWhichTheLinkDropsKeepsItsStep();
     void clicksPastTheEndOnlyCount();
     void restartMidCheckStartsAgainWithoutMoving();
-    void reconnectingContinuesWithTheNextPosition();
+    void newConnectionHomesBeforeTheNextPosition_data();
+    void newConnectionHomesBeforeTheNextPosition();
     void noAfterTheFirstPositionSendsNothing();
 
 private:
@@ -202,7 +214,7 @@ void TestQuickCheckEngine::clicksRunTheCheckStepByStep()
     QVERIFY(Globals::UseQuicker);
 }
 
-void TestQuickCheckEngine::eachStepLeavesTheLastLinesTimeoutInForce()
+void TestQuickCheckEngine::eachStepArmsTheTimeoutOfItsLongestLine()
 {
     QVERIFY(connect());
     platform::Timer& timeout = f->link().TimeoutTimer();
@@ -214,10 +226,10 @@ void TestQuickCheckEngine::eachStepLeavesTheLastLinesTimeoutInForce()
             QCOMPARE(timeout.mode(), platform::Timer::Mode::Off);
             continue;
         }
-        // Checked before any reply can cancel it: also after the steps that
-        // home first, the last line's 45 s stand.
+        // Checked before any reply can cancel it: the lines after a homing
+        // leave its 120 s running.
         QCOMPARE(timeout.mode(), platform::Timer::Mode::Single);
-        QCOMPARE(timeout.period(), 45000);
+        QCOMPARE(timeout.period(), clicks[n].sent.contains("G28") ? 120000 : 45000);
         QVERIFY(awaitReceived(f->sim, clicks[n].sent));
         f->sim.clearReceived();
     }
@@ -256,7 +268,7 @@ void TestQuickCheckEngine::clickWhileNotConnectedDoesNothing()
     if (done < 5) {
         QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
         verifyAfterClicks(done + 1);
-        const QByteArray expected = clicks[done].sent;
+        const QByteArray expected = afterANewConnection[done];
         if (expected.isEmpty())
             QVERIFY(onlyMarkerArrives(f->sim));
         else
@@ -379,21 +391,46 @@ void TestQuickCheckEngine::restartMidCheckStartsAgainWithoutMoving()
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
-void TestQuickCheckEngine::reconnectingContinuesWithTheNextPosition()
+void TestQuickCheckEngine::newConnectionHomesBeforeTheNextPosition_data()
 {
-    QVERIFY(connect());
-    QVERIFY(clickFromStart(2));
+    QTest::addColumn<int>("done");
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("reconnected at the first position") << 2 << true;
+    QTest::newRow("reconnected at the second position") << 3 << true;
+    // The printer's start-up line on the open port is a new connection too.
+    QTest::newRow("printer restarted at the first position") << 2 << false;
+}
 
-    // File > Disconnect, then the printer comes back.
-    QVERIFY(disconnect());
-    verifyAfterClicks(2);
+void TestQuickCheckEngine::newConnectionHomesBeforeTheNextPosition()
+{
+    QFETCH(int, done);
+    QFETCH(bool, reopened);
     QVERIFY(connect());
+    QVERIFY(clickFromStart(done));
+
+    if (reopened) {
+        // File > Disconnect, then the printer comes back and boots again.
+        QVERIFY(disconnect());
+        verifyAfterClicks(done);
+        QVERIFY(connect());
+    } else {
+        f->sim.sendStart();
+        QVERIFY(awaitStart());
+        f->sim.clearReceived();
+        f->recorder.clear();
+    }
 
     QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
 
-    // No homing first: straight on to the second position.
-    QVERIFY2(awaitReceived(f->sim, clicks[2].sent), f->sim.received().constData());
-    verifyAfterClicks(3);
+    // Home first, then the step's own lines unchanged.
+    QVERIFY2(awaitReceived(f->sim, "G28\n" + clicks[done].sent), f->sim.received().constData());
+    verifyAfterClicks(done + 1);
+    f->sim.clearReceived();
+    // Homed on this connection: the next position follows as it always does.
+    QTest::mouseClick(host->page->BevelButton1(), Qt::LeftButton);
+    QVERIFY2(awaitReceived(f->sim, clicks[done + 1].sent), f->sim.received().constData());
+    verifyAfterClicks(done + 2);
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestQuickCheckEngine::noAfterTheFirstPositionSendsNothing()

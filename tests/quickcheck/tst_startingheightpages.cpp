@@ -34,6 +34,8 @@ private slots:
     void setStoresTheNegatedHeightAndAdvances();
     void setUsesTheLastReportedHeight();
     void startOverPositionsAgainAndReopensSet();
+    void setIsRefusedUntilPositionedOnThisConnection_data();
+    void setIsRefusedUntilPositionedOnThisConnection();
     void positioningWithoutPrinterShowsOneMessage();
     void positioningGoesOnWhenTheConnectionComesUpMeanwhile();
     void setWithoutPrinterChangesNothing();
@@ -312,6 +314,8 @@ void TestStartingHeightPages::setStoresTheNegatedHeightAndAdvances()
 void TestStartingHeightPages::setUsesTheLastReportedHeight()
 {
     QVERIFY(f->connect());
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     QVERIFY(reportZ(QStringLiteral("0.3"), 0.3));
 
     // A jog whose position report has not come in yet does not count.
@@ -324,6 +328,8 @@ void TestStartingHeightPages::setUsesTheLastReportedHeight()
 void TestStartingHeightPages::startOverPositionsAgainAndReopensSet()
 {
     QVERIFY(f->connect());
+    QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+    QVERIFY(awaitReceived(f->sim, positioningLines));
     QVERIFY(reportZ(QStringLiteral("0.2"), 0.2));
     QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
     QVERIFY(awaitReceived(f->sim, "M206 Z-0.2\nM500\nG28 Z\n"));
@@ -337,6 +343,71 @@ void TestStartingHeightPages::startOverPositionsAgainAndReopensSet()
         == (SetPageState {
             QStringLiteral("Start Over"), true, QStringLiteral("Starting Height Set"), true }));
     QCOMPARE(f->shell.calls, QStringList { QStringLiteral("setNextEnabled false") });
+}
+
+void TestStartingHeightPages::setIsRefusedUntilPositionedOnThisConnection_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("never positioned") << "nothing";
+    QTest::newRow("positioned, then reconnected") << "reconnect";
+    QTest::newRow("positioned, then the printer restarted") << "restart";
+    QTest::newRow("started over, then reconnected") << "start over, reconnect";
+}
+
+void TestStartingHeightPages::setIsRefusedUntilPositionedOnThisConnection()
+{
+    QFETCH(QString, before);
+    QVERIFY(f->connect());
+    const auto position = [&] {
+        QTest::mouseClick(setPage()->PositionButton(), Qt::LeftButton);
+        return awaitReceived(f->sim, positioningLines);
+    };
+    if (before != QLatin1String("nothing"))
+        QVERIFY(position());
+    if (before.startsWith(QLatin1String("start over"))) {
+        QVERIFY(reportZ(QStringLiteral("0.2"), 0.2));
+        QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+        QVERIFY(awaitReceived(f->sim, "M206 Z-0.2\nM500\nG28 Z\n"));
+        f->sim.clearReceived();
+        QVERIFY(position());
+    }
+    if (before.endsWith(QLatin1String("reconnect"))) {
+        // File > Disconnect, and the printer comes back, booting again.
+        Globals::Disconnect_Action();
+        QVERIFY(QTest::qWaitFor([&] { return !f->sim.isPortOpen(); }, 5000));
+        QVERIFY(f->connect());
+    } else if (before == QLatin1String("restart")) {
+        f->sim.sendStart();
+        QVERIFY(awaitStart());
+    }
+    // The height the bed stands at now was not measured from a homed
+    // printer with a zero offset.
+    QVERIFY(reportZ(QStringLiteral("0.25"), 0.25));
+    f->recorder.clear();
+    f->shell.calls.clear();
+    const SetPageState shown = stateOf(setPage());
+    Globals::gStep = 3;
+
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+
+    QCOMPARE(f->recorder.messages,
+        QStringList { QStringLiteral("The platform and extruder have not been positioned since the printer "
+                                     "connected, so this height can't be saved.  Please position them first, "
+                                     "then set the starting height.") });
+    QVERIFY(onlyMarkerArrives(f->sim));
+    f->sim.clearReceived();
+    QVERIFY(stateOf(setPage()) == shown);
+    QCOMPARE(f->shell.calls, QStringList());
+    QCOMPARE(Globals::gStep, 3);
+
+    // Positioned on this connection, the set goes ahead.
+    f->recorder.clear();
+    QVERIFY(position());
+    QVERIFY(reportZ(QStringLiteral("0.25"), 0.25));
+    QTest::mouseClick(setPage()->ZEndstopButton(), Qt::LeftButton);
+    QVERIFY(awaitReceived(f->sim, "M206 Z-0.25\nM500\nG28 Z\n"));
+    QCOMPARE(Globals::gStep, 4);
+    QCOMPARE(f->recorder.messages, QStringList());
 }
 
 void TestStartingHeightPages::positioningWithoutPrinterShowsOneMessage()

@@ -252,6 +252,8 @@ void FirmwareModel::settingsReport(QList<Reply>& replies) const
     replies.append({ "echo:  M92 X80.00 Y80.00 Z400.00 E93.00" });
     replies.append({ "echo:Maximum feedrates (mm/s):" });
     replies.append({ "echo:  M203 X300.00 Y300.00 Z5.00 E25.00" });
+    if (!reportsOffset)
+        return;
     replies.append({ "echo:Home offset (mm)" });
     replies.append(
         { "echo:  M206 X" + fixed(offsetX, 2) + " Y" + fixed(offsetY, 2) + " Z" + fixed(offsetZ, 2) });

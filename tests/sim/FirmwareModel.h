@@ -40,6 +40,7 @@ public:
     double offsetX = 0;
     double offsetY = 0;
     double offsetZ = 0;
+    bool reportsOffset = true; // M503 holds the "M206" line
 
     // Command words ("M503") the firmware carries out without a word of reply.
     QSet<QByteArray> silentTo;

@@ -84,7 +84,7 @@ struct SimulatedPrinter::Impl {
     void enqueue(const QByteArray& bytes, int delayMs = 0);
     void pump();
     void flushOut();
-    QByteArray lineEnd() const { return crlf ? "\r\n" : "\n"; }
+    QByteArray lineEnd() const { return crOnly ? "\r" : crlf ? "\r\n" : "\n"; }
 
     SimulatedPrinter* q;
     int master = -1;
@@ -100,6 +100,7 @@ struct SimulatedPrinter::Impl {
     bool startOnOpen = true;
     bool silent = false;
     bool crlf = false;
+    bool crOnly = false;
     Chunking chunking = Chunking::Whole;
 
     QByteArray received;
@@ -414,6 +415,10 @@ void SimulatedPrinter::setCrlf(bool on)
 {
     d->crlf = on;
 }
+void SimulatedPrinter::setCrOnly(bool on)
+{
+    d->crOnly = on;
+}
 
 void SimulatedPrinter::sendJunk(int bytes)
 {
@@ -485,6 +490,10 @@ void SimulatedPrinter::setZOffset(double z)
 double SimulatedPrinter::zOffset() const
 {
     return d->firmware.offsetZ;
+}
+void SimulatedPrinter::setReportsOffset(bool on)
+{
+    d->firmware.reportsOffset = on;
 }
 double SimulatedPrinter::position(char axis) const
 {

@@ -39,7 +39,8 @@ public:
     QStringList receivedLines() const;
     void clearReceived();
 
-    // Sends bytes or a line (a line feed, or CRLF in CRLF mode, is added).
+    // Sends bytes or a line (a line feed is added, or the line end of the
+    // CRLF or CR mode).
     void sendRaw(const QByteArray& bytes);
     void sendLine(const QString& line);
     // The boot banner: "start" (plus echo lines); sent by itself when the
@@ -52,6 +53,7 @@ public:
     void setOmitOk(bool on); // answers but never "ok"
     void setChunking(Chunking chunking);
     void setCrlf(bool on); // line endings "\r\n"
+    void setCrOnly(bool on); // line endings "\r" alone
     void sendJunk(int bytes); // bytes with no line feed
     void hangUp(); // the device goes away mid-session
     // No reply at all to one command word ("M503"); the firmware still
@@ -74,6 +76,9 @@ public:
     void setHomingDelay(int milliseconds); // G28's "ok" comes this late
     void setZOffset(double z); // what M503 reports as M206 Z
     double zOffset() const;
+    // A firmware built without the home offset: M503 reports the other
+    // settings and "ok", but no "M206" line (M206 itself is still taken).
+    void setReportsOffset(bool on);
     double position(char axis) const;
     // Where the axis stands, as the next M114 reports it (two decimals) and
     // as relative moves start from.

@@ -347,6 +347,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(host->lines().contains("echo:  M206 X0.00 Y0.00 Z-2.00"), kTimeout);
     }
 
+    void settingsWithoutTheOffset()
+    {
+        sim->setReportsOffset(false);
+        openQuiet();
+        host->write("M206 Z-2\nM503\n");
+        const QStringList expected { "ok", "echo:Steps per unit:", "echo:  M92 X80.00 Y80.00 Z400.00 E93.00",
+            "echo:Maximum feedrates (mm/s):", "echo:  M203 X300.00 Y300.00 Z5.00 E25.00", "ok" };
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines(), expected, kTimeout);
+        // Taken all the same.
+        QCOMPARE(sim->zOffset(), -2.0);
+    }
+
     void delayedReplyHoldsTheRepliesBehindIt()
     {
         sim->setReplyDelay("M503", 200);
@@ -411,6 +423,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r\n"), kTimeout);
         sim->sendLine("echo:hello");
         QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r\necho:hello\r\n"), kTimeout);
+    }
+
+    void carriageReturnEndings()
+    {
+        openQuiet();
+        sim->setCrOnly(true);
+        host->write("M400\n");
+        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r"), kTimeout);
     }
 
     void junkHasNoLineFeed()

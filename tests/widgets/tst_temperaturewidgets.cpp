@@ -13,6 +13,8 @@
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -89,6 +91,12 @@ private slots:
     void setSendsTheBoxTextAsItStands();
     void setTwiceSendsTwice();
     void setWhileNotConnectedSendsNothing();
+    void boxesTakeOnlyAWholeNumber_data();
+    void boxesTakeOnlyAWholeNumber();
+    void textPutInPastTheCheckIsNotSent_data();
+    void textPutInPastTheCheckIsNotSent();
+    void returnInTheBoxSetsAndPressesNoDefaultButton_data();
+    void returnInTheBoxSetsAndPressesNoDefaultButton();
 };
 
 void TemperatureWidgetsTest::cleanup()
@@ -382,7 +390,9 @@ void TemperatureWidgetsTest::setSendsTheBoxTextAsItStands_data()
     QTest::newRow("platform row 110") << true << 3 << QString() << QByteArray("M140 S110\n");
     QTest::newRow("extruder, nothing chosen") << false << 0 << QString() << QByteArray("M104 S\n");
     QTest::newRow("platform, nothing chosen") << true << 0 << QString() << QByteArray("M140 S\n");
-    QTest::newRow("typed as it is") << false << 0 << QStringLiteral(" 2x0") << QByteArray("M104 S 2x0\n");
+    // The box takes the digits only.
+    QTest::newRow("typed with a blank and a letter")
+        << false << 0 << QStringLiteral(" 2x0") << QByteArray("M104 S20\n");
     QTest::newRow("typed over a row") << true << 2 << QStringLiteral("5") << QByteArray("M140 S705\n");
 }
 
@@ -450,6 +460,177 @@ void TemperatureWidgetsTest::setWhileNotConnectedSendsNothing()
         QStringList { logEntry(QStringLiteral("Sent: Tried to send: M104 S220\n but not connected.\n")) });
     QVERIFY(!LinkFixture::link().TimeoutTimer().isRunning());
     QCOMPARE(sim.received(), QByteArray());
+}
+
+namespace {
+
+// The two set-point panels, each in a window of its own as the Advanced tab
+// places them, and the simulated printer connected; nothing recorded yet.
+struct SetPointPanels {
+    LinkFixture fixture;
+    SimulatedPrinter sim;
+    PageHost<BedTemperatureControl> bedHost { QRect(40, 292, 154, 119) };
+    PageHost<ExtruderTemperatureControl> extruderHost { QRect(200, 292, 154, 119) };
+
+    bool open()
+    {
+        if (!connectTo(sim) || !bedHost.open() || !extruderHost.open())
+            return false;
+        sim.clearReceived();
+        fixture.recorder.clear();
+        return true;
+    }
+    scaleableComboBox* box(bool bed) const
+    {
+        return bed ? bedHost.page->BedSetPoint() : extruderHost.page->ExtSetPoint();
+    }
+    ScaleablePushButton* set(bool bed) const
+    {
+        return bed ? bedHost.page->BedSetButton() : extruderHost.page->ExtSetButton();
+    }
+    scaleableWindow& window(bool bed) const { return bed ? *bedHost.window : *extruderHost.window; }
+    // The box in front with the keyboard, as a user clicking into it leaves it.
+    QWidget* focusedBox(bool bed)
+    {
+        window(bed).activateWindow();
+        if (!QTest::qWaitForWindowActive(&window(bed)))
+            return nullptr;
+        box(bed)->setFocus();
+        return QApplication::focusWidget();
+    }
+};
+
+QByteArray prefix(bool bed)
+{
+    return bed ? "M140 S" : "M104 S";
+}
+
+} // namespace
+
+void TemperatureWidgetsTest::boxesTakeOnlyAWholeNumber_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("kept");
+    // Typed, key by key: each key that would make the text other than a
+    // whole number of three digits at most is refused.
+    QTest::newRow("typed letters") << false << false << QStringLiteral("abc") << QString();
+    QTest::newRow("typed letter O for a zero")
+        << true << false << QStringLiteral("22O") << QStringLiteral("22");
+    QTest::newRow("typed minus sign") << false << false << QStringLiteral("-50") << QStringLiteral("50");
+    QTest::newRow("typed decimal comma")
+        << false << false << QStringLiteral("215,5") << QStringLiteral("215");
+    QTest::newRow("typed decimal point") << true << false << QStringLiteral("65.5") << QStringLiteral("655");
+    QTest::newRow("typed fourth digit") << false << false << QStringLiteral("2200") << QStringLiteral("220");
+    QTest::newRow("typed plus sign") << true << false << QStringLiteral("+70") << QStringLiteral("70");
+    // Pasted: the whole paste is refused unless the result is a number.
+    QTest::newRow("pasted second command") << false << true << QStringLiteral("200\nG28 X") << QString();
+    QTest::newRow("pasted with carriage return") << true << true << QStringLiteral("70\rG28") << QString();
+    QTest::newRow("pasted line ending") << false << true << QStringLiteral("200\r\n") << QString();
+    QTest::newRow("pasted letters") << true << true << QStringLiteral("abc") << QString();
+    QTest::newRow("pasted negative") << false << true << QStringLiteral("-50") << QString();
+    QTest::newRow("pasted decimal") << false << true << QStringLiteral("215,5") << QString();
+    QTest::newRow("pasted four digits") << true << true << QStringLiteral("1100") << QString();
+    QTest::newRow("pasted blank") << false << true << QStringLiteral(" 200") << QString();
+    QTest::newRow("pasted number") << false << true << QStringLiteral("200") << QStringLiteral("200");
+    QTest::newRow("pasted number, platform") << true << true << QStringLiteral("70") << QStringLiteral("70");
+}
+
+void TemperatureWidgetsTest::boxesTakeOnlyAWholeNumber()
+{
+    QFETCH(bool, bed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
+    QFETCH(QString, kept);
+    SetPointPanels panels;
+    QVERIFY(panels.open());
+    QWidget* box = panels.focusedBox(bed);
+    QCOMPARE(box, panels.box(bed));
+
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keySequence(box, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(box, input);
+    }
+    QCOMPARE(panels.box(bed)->currentText(), kept);
+
+    // The printer gets the whole number after its prefix, or the prefix
+    // alone when nothing was taken; never a second line.
+    QTest::mouseClick(panels.set(bed), Qt::LeftButton);
+    QVERIFY2(
+        awaitReceived(panels.sim, prefix(bed) + kept.toLatin1() + '\n'), panels.sim.received().constData());
+    QCOMPARE(panels.fixture.recorder.messages, QStringList());
+}
+
+void TemperatureWidgetsTest::textPutInPastTheCheckIsNotSent_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters, extruder") << false << QStringLiteral("abc");
+    QTest::newRow("second command, platform") << true << QStringLiteral("70\nG28 X");
+    QTest::newRow("negative, extruder") << false << QStringLiteral("-50");
+}
+
+void TemperatureWidgetsTest::textPutInPastTheCheckIsNotSent()
+{
+    QFETCH(bool, bed);
+    QFETCH(QString, text);
+    SetPointPanels panels;
+    QVERIFY(panels.open());
+    // Only code can put such a text there.
+    panels.box(bed)->setEditText(text);
+    QTest::mouseClick(panels.set(bed), Qt::LeftButton);
+    QVERIFY(onlyMarkerArrives(panels.sim));
+    QCOMPARE(panels.fixture.recorder.messages, QStringList());
+    QCOMPARE(sentEntries(), QStringList());
+}
+
+void TemperatureWidgetsTest::returnInTheBoxSetsAndPressesNoDefaultButton_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("extruder, Return") << false << int(Qt::Key_Return) << 0 << QStringLiteral("200");
+    QTest::newRow("extruder, keypad Enter")
+        << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("200");
+    QTest::newRow("platform, Return") << true << int(Qt::Key_Return) << 0 << QStringLiteral("70");
+    QTest::newRow("platform, keypad Enter")
+        << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << QStringLiteral("70");
+    QTest::newRow("platform, empty box") << true << int(Qt::Key_Return) << 0 << QString();
+}
+
+void TemperatureWidgetsTest::returnInTheBoxSetsAndPressesNoDefaultButton()
+{
+    QFETCH(bool, bed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, typed);
+    SetPointPanels panels;
+    // The window's Return rule presses its showing, enabled default button.
+    auto* defaultButton = new ScaleablePushButton(panels.window(bed).content());
+    defaultButton->setGeometry(20, 448, 100, 20);
+    defaultButton->setDefault(true);
+    int pressed = 0;
+    QObject::connect(defaultButton, &QPushButton::clicked, [&] { ++pressed; });
+    QVERIFY(panels.open());
+    QCOMPARE(panels.window(bed).defaultButton(), defaultButton);
+    QWidget* box = panels.focusedBox(bed);
+    QCOMPARE(box, panels.box(bed));
+    QTest::keyClicks(box, typed);
+
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QByteArray line = prefix(bed) + typed.toLatin1() + '\n';
+    QVERIFY2(awaitReceived(panels.sim, line + line), panels.sim.received().constData());
+    QCOMPARE(pressed, 0);
+    // The box keeps its number and the keyboard.
+    QCOMPARE(panels.box(bed)->currentText(), typed);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(panels.fixture.recorder.messages, QStringList());
 }
 
 QTEST_MAIN(TemperatureWidgetsTest)

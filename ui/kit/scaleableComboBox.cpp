@@ -2,6 +2,7 @@
 
 #include <QCompleter>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -73,4 +74,15 @@ void scaleableComboBox::changeEvent(QEvent* event)
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+void scaleableComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // The keypad's Enter is Key_Enter.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        emit ReturnPressed();
+        return;
+    }
+    TextScaleable::keyPressEvent(event);
 }

@@ -51,6 +51,15 @@ void scaleableWindow::Event_Resized()
     kit::Registries::scaleAll(*this);
 }
 
+void scaleableWindow::bringToFront()
+{
+    // Raising and activating leave a minimised window minimised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 QPushButton* scaleableWindow::defaultButton() const
 {
     QPushButton* windowDefault = nullptr;

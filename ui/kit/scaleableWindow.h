@@ -47,6 +47,10 @@ public:
     // consumed. The base consumes none.
     virtual bool Event_KeyDown(const QString& key);
 
+    // Shows the window in front of the others and gives it the keyboard,
+    // restored first when it was minimised.
+    void bringToFront();
+
     // The button Return presses now; nullptr when there is none.
     QPushButton* defaultButton() const;
     void setCancelButton(QPushButton* button);

@@ -2,6 +2,7 @@
 
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
+#include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -13,12 +14,26 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
 // The log's heading; the area shows its carriage return as a line break.
 const QString logHeading = QStringLiteral("Communication log.\r");
+
+// The log keeps the newest lines, as many as the communication log's ring
+// keeps entries: a printer that chatters for hours must not fill the memory.
+constexpr qsizetype logLines = 10000;
+
+// A firmware reads a command into a buffer of this many characters; a
+// longer line would be cut or overrun it.
+constexpr qsizetype longestLine = 96;
+const char* const lineTooLongMessage
+    = "This line was not sent: it is longer than the 96 characters a printer "
+      "reads as one command.";
 
 // What Return adds to a typed line. The write path adds a line feed to a
 // line that holds none, so on every platform the printer sees one.
@@ -129,8 +144,14 @@ void CommWindow::_CreateControls0()
     m_CommRx->setObjectName(QStringLiteral("CommRx"));
     m_CommRx->setGeometry(20, 52, 670, 364);
     m_CommRx->setReadOnly(true);
+    // Nothing to undo in a log, and an undo step kept per line would grow
+    // without end.
+    m_CommRx->setUndoRedoEnabled(false);
     designTextArea(m_CommRx, QColor(0xC0, 0xC0, 0xC0));
     m_CommRx->setPlainText(QString(logHeading).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // The heading is the log's first line; the document counts one
+    // paragraph end more than it holds.
+    m_logLineLengths.append(m_CommRx->document()->characterCount() - 1);
 
     m_CommTX = new scaleableTextArea(c);
     m_CommTX->setObjectName(QStringLiteral("CommTX"));
@@ -166,7 +187,22 @@ void CommWindow::AddMenuHandlers()
 
 void CommWindow::appendToLog(const QString& text)
 {
+    // Each text appended is one line of the log, whatever line breaks it
+    // holds (the link hands a reply line over with two); the oldest lines
+    // go from the top, as the communication log's ring drops its oldest
+    // entries.
+    QTextDocument* log = m_CommRx->document();
+    const int before = log->characterCount();
     m_CommRx->appendText(text);
+    m_logLineLengths.append(log->characterCount() - before);
+    int dropped = 0;
+    while (m_logLineLengths.size() > logLines)
+        dropped += m_logLineLengths.takeFirst();
+    if (dropped > 0) {
+        QTextCursor top(log);
+        top.setPosition(dropped, QTextCursor::KeepAnchor);
+        top.removeSelectedText();
+    }
     m_CommRx->verticalScrollBar()->setValue(m_CommRx->verticalScrollBar()->maximum());
 }
 
@@ -211,19 +247,20 @@ void CommWindow::MonitorPosition_Action()
 void CommWindow::ClearButton_Action()
 {
     m_CommRx->clear();
+    m_logLineLengths.clear();
 }
 
 bool CommWindow::CommTX_KeyDown(const QString& key)
 {
     if (key != QString(QChar(13)))
         return false;
-    sendLine(m_CommTX->toPlainText() + nativeLineEnding());
+    sendLines(nativeLineEnding());
     return true;
 }
 
 void CommWindow::SendButton_Action()
 {
-    sendLine(m_CommTX->toPlainText() + QLatin1Char('\n'));
+    sendLines(QStringLiteral("\n"));
 }
 
 void CommWindow::SendButton1_Action()
@@ -231,16 +268,34 @@ void CommWindow::SendButton1_Action()
     close();
 }
 
-void CommWindow::sendLine(const QString& line)
+void CommWindow::sendLines(const QString& ending)
 {
+    // Every line break of the input (line feed, carriage return or both)
+    // ends a line: each goes to the write path on its own, as if typed, so
+    // the write path judges each ("G28" pasted behind "M105" is refused
+    // while printing). The blank lines between pasted ones are left out;
+    // an input without a line break is one line, so an empty input still
+    // sends the ending alone.
+    QStringList lines = m_CommTX->toPlainText().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (lines.size() > 1)
+        lines.removeAll(QString());
     QPointer<CommWindow> self(this);
-    // The typed text goes out as it is: talking raw G-code is what the
-    // terminal is for.
-    Globals::serialWrite(line, 45);
-    // A refusal's message box ran a nested event loop.
-    if (!self)
-        return;
-    appendToLog(line);
+    for (const QString& line : std::as_const(lines)) {
+        if (line.size() > longestLine) {
+            platform::showMessage(QString::fromUtf8(lineTooLongMessage));
+        } else {
+            // The typed text goes out as it is: talking raw G-code is what
+            // the terminal is for.
+            Globals::serialWrite(line + ending, 45);
+            // The line is echoed also when the write path refused it.
+            if (self)
+                appendToLog(line + ending);
+        }
+        // A message box ran a nested event loop, in which the terminal may
+        // have closed.
+        if (!self)
+            return;
+    }
     m_CommTX->clear();
 }
 

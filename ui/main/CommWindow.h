@@ -4,6 +4,8 @@
 #include "ui/kit/WindowItems.h"
 #include "ui/kit/scaleableWindow.h"
 
+#include <QList>
+
 class QCloseEvent;
 class ScaleablePushButton;
 class scaleableCheckBox;
@@ -11,9 +13,10 @@ class scaleablePopupMenu;
 class scaleableTextArea;
 
 // The G-code terminal: the user types a command and sends it to the printer,
-// and reads a log of the lines typed here and of the printer's replies. Its
-// check boxes choose which status queries the poll timer may send. Not
-// modal; one live window at a time, deleted (with its log) when it closes.
+// and reads a log of the lines typed here and of the printer's replies (the
+// newest 10,000 lines). Its check boxes choose which status queries the poll
+// timer may send. Not modal; one live window at a time, deleted (with its
+// log) when it closes.
 class CommWindow : public scaleableWindow {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ public:
     ScaleablePushButton* SendButton1() const { return m_SendButton1; }
 
     // Adds text at the end of the log, as it is, and shows the newest text.
+    // Each text is a line of the log; the log keeps the newest 10,000.
     void appendToLog(const QString& text);
 
     void UpdateTime_Change();
@@ -68,9 +72,11 @@ private:
     void _CreateControls0();
     void AddMenuHandlers();
 
-    // Sends the line, echoes it to the log as it was formed (also when the
-    // write path refused it) and empties the input.
-    void sendLine(const QString& line);
+    // Sends the input line by line, each with the ending, echoes each line
+    // sent to the log (also when the write path refused it), and empties
+    // the input. A line too long for the printer is not sent: a message
+    // says so.
+    void sendLines(const QString& ending);
     // A ticked box allows its query and switches polling on; an unticked one
     // only stops its query.
     void monitorBoxChanged(bool& flag, bool ticked);
@@ -84,4 +90,7 @@ private:
     scaleableTextArea* m_CommTX = nullptr;
     ScaleablePushButton* m_SendButton = nullptr;
     ScaleablePushButton* m_SendButton1 = nullptr;
+    // The length in the log's document of each line the log holds, oldest
+    // first.
+    QList<int> m_logLineLengths;
 };

@@ -128,8 +128,7 @@ void ConnectionWindow::ShowModal()
     // The window's own status icon asks for the window again while it is up;
     // a second modal display inside the first would never let the first end.
     if (m_shownModally || (isVisible() && isModal())) {
-        raise();
-        activateWindow();
+        bringToFront();
         return;
     }
     QPointer<ConnectionWindow> self(this);

@@ -40,13 +40,14 @@
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/BedTemperatureControl.h"
+#include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/SetPointBox.h"
 #include "ui/widgets/StatusContainer.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
@@ -78,13 +79,6 @@ void designGroup(scaleableGroupBox* group, int left, int top, int width, int hei
     group->setTitle(caption);
 }
 
-void designSetPoint(scaleableComboBox* box, int left, int top, std::initializer_list<const char*> rows)
-{
-    box->setGeometry(left, top, 50, 20);
-    for (const char* row : rows)
-        box->addRow(QString::fromLatin1(row));
-}
-
 // A position read-out lying on its axis picture.
 void designPosition(ScaleableLabel* label, int left, int top, const QString& text)
 {
@@ -109,12 +103,6 @@ void designArrow(scaleableBevelButton* button, const char* picture, int left, in
     button->setGeometry(left, top, 24, 24);
 }
 
-void hideAndDisable(QWidget* widget)
-{
-    widget->setVisible(false);
-    widget->setEnabled(false);
-}
-
 // At most three digits; the extrude and retract buttons read the number.
 // The design text, three digits itself, goes in before the validator, whose
 // expression is then first compiled when something is typed, not at start.
@@ -123,8 +111,7 @@ void designNumberField(scaleableTextField* field, int top, const QString& text)
     field->setGeometry(386, top, 40, 22);
     field->setMaxLength(3);
     field->setText(text);
-    field->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), field));
+    field->setValidator(threeDigitsOnly(field));
 }
 
 // The group box whose page holds the widget, among the given ones; -1 for
@@ -302,7 +289,7 @@ void MainWindow::_CreateControls0()
     connect(m_FanControl, &scaleableSegmentedControl::Action, this, &MainWindow::FanControl_Action);
 
     addMember(m_T1SetPoint, QStringLiteral("T1SetPoint"), new scaleableComboBox(c));
-    designSetPoint(m_T1SetPoint, 204, 424, { "0", "220", "240" });
+    designSetPointBox(m_T1SetPoint, QRect(204, 424, 50, 20), { "0", "220", "240" });
     hideAndDisable(m_T1SetPoint);
     m_T1SetPoint->setHost(m_TempGroup);
     connect(m_T1SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T1SetPoint_TextChanged);
@@ -512,7 +499,7 @@ void MainWindow::_CreateControls2()
     hideAndDisable(m_T0Label);
 
     addMember(m_T0SetPoint, QStringLiteral("T0SetPoint"), new scaleableComboBox(c));
-    designSetPoint(m_T0SetPoint, 738, 321, { "0", "220", "240" });
+    designSetPointBox(m_T0SetPoint, QRect(738, 321, 50, 20), { "0", "220", "240" });
     hideAndDisable(m_T0SetPoint);
     connect(m_T0SetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::T0SetPoint_TextChanged);
 
@@ -525,7 +512,7 @@ void MainWindow::_CreateControls2()
     hideAndDisable(m_BedLabel);
 
     addMember(m_BedSetPoint, QStringLiteral("BedSetPoint"), new scaleableComboBox(c));
-    designSetPoint(m_BedSetPoint, 738, 264, { "0", "70", "110" });
+    designSetPointBox(m_BedSetPoint, QRect(738, 264, 50, 20), { "0", "70", "110" });
     hideAndDisable(m_BedSetPoint);
     connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this, &MainWindow::BedSetPoint_TextChanged);
 

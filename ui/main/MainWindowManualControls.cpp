@@ -14,6 +14,7 @@
 #include "ui/main/CommWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/shell/ShellState.h"
+#include "ui/widgets/SetPointBox.h"
 
 #include <QPainter>
 #include <iterator>
@@ -153,20 +154,20 @@ void MainWindow::FanControl_Action(int index)
         send(QStringLiteral("M106 S0"));
 }
 
-// The hidden boxes send their whole text at every change, unchecked.
+// The hidden boxes send their whole text at every change.
 void MainWindow::T0SetPoint_TextChanged()
 {
-    send(QStringLiteral("M104 T0 S") + m_T0SetPoint->currentText());
+    sendSetPoint(QStringLiteral("M104 T0 S"), *m_T0SetPoint);
 }
 
 void MainWindow::T1SetPoint_TextChanged()
 {
-    send(QStringLiteral("M104 T1 S") + m_T1SetPoint->currentText());
+    sendSetPoint(QStringLiteral("M104 T1 S"), *m_T1SetPoint);
 }
 
 void MainWindow::BedSetPoint_TextChanged()
 {
-    send(QStringLiteral("M140 S") + m_BedSetPoint->currentText());
+    sendSetPoint(QStringLiteral("M140 S"), *m_BedSetPoint);
 }
 
 // --- Utilities -----------------------------------------------------------------
@@ -174,11 +175,9 @@ void MainWindow::BedSetPoint_TextChanged()
 void MainWindow::CommButton_Action()
 {
     // Not modal: the terminal and the main window are used side by side. An
-    // open terminal comes to the front instead of a second one opening.
-    CommWindow& terminal = CommWindow::instance();
-    terminal.show();
-    terminal.raise();
-    terminal.activateWindow();
+    // open terminal comes to the front, minimised or not, instead of a
+    // second one opening.
+    CommWindow::instance().bringToFront();
 }
 
 void MainWindow::StopButton_Action()

@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/widgets/SetPointBox.h"
 
 BedTemperatureControl::BedTemperatureControl(QWidget* parent)
     : temperatureDisplay(parent)
@@ -18,15 +19,16 @@ BedTemperatureControl::BedTemperatureControl(QWidget* parent)
     m_BedCurrentDisplay->setText(QStringLiteral("Platform: _ / _ °C"));
     m_BedLabel->setGeometry(74, 45, 60, 20);
     m_BedLabel->setText(QStringLiteral("°C Target"));
-    m_BedSetPoint->setGeometry(20, 44, 50, 20);
-    for (const char* row : { "0", "70", "110" })
-        m_BedSetPoint->addRow(QString::fromLatin1(row));
+    designSetPointBox(m_BedSetPoint, QRect(20, 44, 50, 20), { "0", "70", "110" });
     m_BedSetButton->setGeometry(20, 77, 114, 22);
     m_BedSetButton->setText(QStringLiteral("Set"));
 
     connect(m_BedSetPoint, &scaleableComboBox::TextChanged, this,
         &BedTemperatureControl::BedSetPoint_TextChanged);
     connect(m_BedSetButton, &ScaleablePushButton::Action, this, &BedTemperatureControl::BedSetButton_Action);
+    // Return in the box sets the target typed there, as "Set" does.
+    connect(
+        m_BedSetPoint, &scaleableComboBox::ReturnPressed, this, &BedTemperatureControl::BedSetButton_Action);
 }
 
 void BedTemperatureControl::BedSetPoint_TextChanged()
@@ -35,8 +37,7 @@ void BedTemperatureControl::BedSetPoint_TextChanged()
 
 void BedTemperatureControl::BedSetButton_Action()
 {
-    // The printer gets the text as typed; it judges the number itself.
-    Globals::serialWrite(QStringLiteral("M140 S") + m_BedSetPoint->currentText() + QLatin1Char('\n'), 45);
+    sendSetPoint(QStringLiteral("M140 S"), *m_BedSetPoint);
 }
 
 void BedTemperatureControl::updateTemp()

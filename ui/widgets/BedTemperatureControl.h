@@ -7,7 +7,8 @@ class ScaleablePushButton;
 class scaleableComboBox;
 
 // The build platform's current and target temperature in one line, and a
-// box of preset targets whose text "Set" sends unchanged as the new target.
+// box of preset targets. "Set", or Return in the box, sends the box's whole
+// number as the new target.
 class BedTemperatureControl : public temperatureDisplay {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
     scaleableComboBox* BedSetPoint() const { return m_BedSetPoint; }
     ScaleablePushButton* BedSetButton() const { return m_BedSetButton; }
 
-    // Choosing a row or typing sends nothing: only "Set" does.
+    // Choosing a row or typing sends nothing: only "Set" (or Return) does.
     void BedSetPoint_TextChanged();
     void BedSetButton_Action();
     void updateTemp();

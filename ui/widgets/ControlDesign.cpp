@@ -2,6 +2,9 @@
 
 #include "ui/kit/ScaleableLabel.h"
 
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+
 QString shownText(const QString& designText)
 {
     QString shown = designText;
@@ -44,4 +47,9 @@ void hideAndDisable(QWidget* control)
 {
     control->setVisible(false);
     control->setEnabled(false);
+}
+
+QValidator* threeDigitsOnly(QObject* parent)
+{
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), parent);
 }

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QString>
 
+class QObject;
+class QValidator;
 class QWidget;
 class ScaleableLabel;
 
@@ -45,3 +47,9 @@ Button* designButton(
 
 // A leftover of an earlier layout: built, but neither shown nor usable.
 void hideAndDisable(QWidget* control);
+
+// Lets a field hold a whole number of at most three digits and nothing else:
+// no sign, no decimal mark, no blank, no line break. A key or a paste that
+// would make the text anything else changes nothing. An empty field stays
+// possible.
+QValidator* threeDigitsOnly(QObject* parent);

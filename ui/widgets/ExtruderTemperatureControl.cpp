@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableComboBox.h"
+#include "ui/widgets/SetPointBox.h"
 
 ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
     : temperatureDisplay(parent)
@@ -18,9 +19,7 @@ ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
     m_ExtCurrent->setText(QStringLiteral("Extruder: _ / _ °C"));
     m_ExtLabel->setGeometry(74, 45, 60, 20);
     m_ExtLabel->setText(QStringLiteral("°C Target"));
-    m_ExtSetPoint->setGeometry(20, 44, 50, 20);
-    for (const char* row : { "0", "220", "245" })
-        m_ExtSetPoint->addRow(QString::fromLatin1(row));
+    designSetPointBox(m_ExtSetPoint, QRect(20, 44, 50, 20), { "0", "220", "245" });
     m_ExtSetButton->setGeometry(20, 77, 114, 22);
     m_ExtSetButton->setText(QStringLiteral("Set"));
 
@@ -28,6 +27,9 @@ ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
         &ExtruderTemperatureControl::ExtSetPoint_TextChanged);
     connect(
         m_ExtSetButton, &ScaleablePushButton::Action, this, &ExtruderTemperatureControl::ExtSetButton_Action);
+    // Return in the box sets the target typed there, as "Set" does.
+    connect(m_ExtSetPoint, &scaleableComboBox::ReturnPressed, this,
+        &ExtruderTemperatureControl::ExtSetButton_Action);
 }
 
 void ExtruderTemperatureControl::ExtSetPoint_TextChanged()
@@ -36,8 +38,7 @@ void ExtruderTemperatureControl::ExtSetPoint_TextChanged()
 
 void ExtruderTemperatureControl::ExtSetButton_Action()
 {
-    // The printer gets the text as typed; it judges the number itself.
-    Globals::serialWrite(QStringLiteral("M104 S") + m_ExtSetPoint->currentText() + QLatin1Char('\n'), 45);
+    sendSetPoint(QStringLiteral("M104 S"), *m_ExtSetPoint);
 }
 
 void ExtruderTemperatureControl::updateTemp()

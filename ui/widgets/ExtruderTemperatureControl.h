@@ -7,7 +7,8 @@ class ScaleablePushButton;
 class scaleableComboBox;
 
 // The extruder's current and target temperature in one line, and a
-// box of preset targets whose text "Set" sends unchanged as the new target.
+// box of preset targets. "Set", or Return in the box, sends the box's whole
+// number as the new target.
 class ExtruderTemperatureControl : public temperatureDisplay {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
     scaleableComboBox* ExtSetPoint() const { return m_ExtSetPoint; }
     ScaleablePushButton* ExtSetButton() const { return m_ExtSetButton; }
 
-    // Choosing a row or typing sends nothing: only "Set" does.
+    // Choosing a row or typing sends nothing: only "Set" (or Return) does.
     void ExtSetPoint_TextChanged();
     void ExtSetButton_Action();
     void updateTemp();
