@@ -3,7 +3,7 @@
 #include "platform/Pictures.h"
 
 #include <QFile>
-#include <QHash>
+#include <QSet>
 
 namespace platform {
 
@@ -12,13 +12,16 @@ const QPixmap& drawnPicture(const QString& fileName, const QRect& source, const 
     static const QPixmap none;
     if (hasPictureOverride(fileName))
         return none;
-    // Most parts and sizes have none kept: whether one is, is looked up once.
-    static QHash<QString, bool> kept;
+    // As with the pictures, a drawing found is remembered and one not found
+    // is looked for again next time: its resource may not be there yet.
+    static QSet<QString> found;
     const QString name = drawnPictureName(fileName, source, size);
-    auto it = kept.find(name);
-    if (it == kept.end())
-        it = kept.insert(name, QFile::exists(QStringLiteral(":/") + name));
-    return it.value() ? picture(name) : none;
+    if (!found.contains(name)) {
+        if (!QFile::exists(QStringLiteral(":/") + name))
+            return none;
+        found.insert(name);
+    }
+    return picture(name);
 }
 
 } // namespace platform
