@@ -1,5 +1,5 @@
-#include "ui/main/App.h"
-#include "ui/main/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 

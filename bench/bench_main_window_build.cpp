@@ -4,8 +4,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
 #include "ui/kit/Registries.h"
-#include "ui/main/App.h"
-#include "ui/main/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "ui/shell/Shell.h"
 
 #include <QApplication>

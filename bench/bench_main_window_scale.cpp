@@ -4,8 +4,8 @@
 #include "platform/Timer.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
-#include "ui/main/App.h"
-#include "ui/main/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

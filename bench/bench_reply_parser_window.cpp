@@ -3,7 +3,7 @@
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
-#include "ui/main/MainWindow.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -38,6 +38,12 @@ void disconnectPort();
 // Sends one command line (a line feed is added when it holds none) and arms
 // the reply time-out. Returns whether the command was written.
 bool serialWrite(const QString& cmd, int timeoutSeconds);
+// How long the printer has to answer an ordinary command, in seconds.
+constexpr int ReplyTimeoutSeconds = 45;
+// Sends each line as its own command (a line feed added to each), in order,
+// every one through the write path's checks, and goes on after a line that
+// was refused. Returns whether every line was written.
+bool sendLines(const QStringList& lines, int timeoutSeconds = ReplyTimeoutSeconds);
 // One relative move of one axis, then a position query.
 void sendMove(const QString& axis, const QString& distance, int feed);
 // Set while the printer stores the lines it receives in a file on its SD

@@ -41,7 +41,7 @@ void MonitorTimer_Action()
             const PollQuery& query = pollQueries[(lastUpdateSent - 1 + step) % 3];
             if (!*query.monitored)
                 continue;
-            serialWrite(QLatin1String(query.command) + QLatin1Char('\n'), 45);
+            serialWrite(QLatin1String(query.command) + QLatin1Char('\n'), ReplyTimeoutSeconds);
             lastUpdateSent = query.number;
             // One query at a time: the printer's "ok" switches the timer on
             // again.

@@ -123,6 +123,16 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
     return true;
 }
 
+bool sendLines(const QStringList& lines, int timeoutSeconds)
+{
+    bool allWritten = true;
+    for (const QString& line : lines) {
+        if (!serialWrite(line + QLatin1Char('\n'), timeoutSeconds))
+            allWritten = false;
+    }
+    return allWritten;
+}
+
 void sendMove(const QString& axis, const QString& distance, int feed)
 {
     PrinterLink& link = PrinterLink::instance();
@@ -142,15 +152,13 @@ void sendMove(const QString& axis, const QString& distance, int feed)
         const int rate = feed == 0 ? candidate.feed : feed;
         // Relative positioning only for this one move: every other sender
         // expects the printer in absolute positioning.
-        serialWrite(QStringLiteral("G91\n"), 45);
-        serialWrite(QStringLiteral("G1 F") + platform::numberText(rate) + QLatin1Char(' ') + letter + distance
-                + QLatin1Char('\n'),
-            45);
-        serialWrite(QStringLiteral("G90\n"), 45);
+        sendLines({ QStringLiteral("G91"),
+            QStringLiteral("G1 F") + platform::numberText(rate) + QLatin1Char(' ') + letter + distance,
+            QStringLiteral("G90") });
         break;
     }
     // The position report refreshes the position labels.
-    serialWrite(QStringLiteral("M114\n"), 45);
+    serialWrite(QStringLiteral("M114\n"), ReplyTimeoutSeconds);
 }
 
 } // namespace Globals

@@ -24,8 +24,8 @@
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleablePagePanel.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "ui/main/App.h"
-#include "ui/main/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 #include "ui/widgets/StatusContainer.h"
 

@@ -18,7 +18,7 @@
 #include "ui/kit/scaleableListBox.h"
 #include "ui/kit/scaleableProgressBar.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "ui/main/MainWindow.h"
+#include "app/MainWindow.h"
 #include "ui/shell/ShellState.h"
 
 #include <QApplication>

@@ -13,8 +13,8 @@
 #include "platform/Timer.h"
 #include "sim/SimulatedPrinter.h"
 #include "ui/kit/scaleableTabPanel.h"
-#include "ui/main/App.h"
-#include "ui/main/MainWindow.h"
+#include "app/App.h"
+#include "app/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
