@@ -200,12 +200,15 @@ void MainWindow::_CreateControls0()
     connect(m_ExtrudeButton, &ScaleablePushButton::Action, this, &MainWindow::ExtrudeButton_Action);
 
     // At most three digits; the extrude and retract buttons read the number.
+    // The design text, three digits itself, goes in before the validator,
+    // whose expression is then first compiled when something is typed, not
+    // at start.
     const auto numberField = [&](scaleableTextField*& field, const char* name, int top, const QString& text) {
         addMember(field, QLatin1String(name), new scaleableTextField(c));
         field->setGeometry(386, top, 40, 22);
         field->setMaxLength(3);
-        field->setValidator(threeDigitsOnly(field));
         field->setText(text);
+        field->setValidator(threeDigitsOnly(field));
         field->setHost(m_ExtrudeGroup);
     };
     numberField(m_ExtruderManualDistance, "ExtruderManualDistance", 392, QStringLiteral("25"));

@@ -43,4 +43,9 @@ void setPictureOverride(const QString& fileName, std::optional<QPixmap> pixmap)
         overrides().erase(fileName);
 }
 
+bool hasPictureOverride(const QString& fileName)
+{
+    return overrides().count(fileName) != 0;
+}
+
 } // namespace platform

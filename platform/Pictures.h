@@ -15,4 +15,7 @@ const QPixmap& picture(const QString& fileName);
 // pixmap stands for a missing one); std::nullopt gives the resource back.
 void setPictureOverride(const QString& fileName, std::optional<QPixmap> pixmap);
 
+// Whether a test picture stands in for the one of that name.
+bool hasPictureOverride(const QString& fileName);
+
 } // namespace platform

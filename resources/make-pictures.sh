@@ -7,6 +7,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-g++ -std=c++17 -O1 -Wall -Wextra -fPIC "$here/tools/DrawPictures.cpp" -o "$work/DrawPictures" \
+g++ -std=c++17 -O1 -Wall -Wextra -fPIC -I "$here/.." "$here/tools/DrawPictures.cpp" -o "$work/DrawPictures" \
   $(pkg-config --cflags --libs Qt6Gui)
 QT_QPA_PLATFORM=offscreen "$work/DrawPictures" "$here"

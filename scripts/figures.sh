@@ -7,6 +7,14 @@
 # The program is driven as a user drives it: the Get Started flow's "Yes",
 # Next, Next and "Automatic Connection", clicked and typed with xdotool.
 #
+# Beside it, on the same display and as many times, the floor window (a bare
+# Qt window of the main window's size with three tabs, a label and a button,
+# bench/floor_window.cpp) is measured the same way: start to a visible window
+# and memory two seconds after. The two are started alternately, so that
+# whatever else loads the machine meanwhile weighs on both alike, and the
+# figures give the program's start-up as a multiple of the floor's and its
+# memory above the floor's.
+#
 # Needs root, or write access to /dev: the simulated printer is linked as
 # /dev/ttyUSB-sim so that the program's port scan finds it by its name.
 # Packages: xvfb, xauth, x11-utils, xdotool (scripts/deps.sh installs them).
@@ -20,13 +28,17 @@ build=${1:-build}
 runs=${2:-1}
 app="$build/app/tarvo"
 sim="$build/tools/printer-sim/printer-sim"
+floor="$build/bench/floor_window"
 device=/dev/ttyUSB-sim
 title="Tarvo Ondrello v1.2.1-Beta2"
+floor_title="Tarvo floor window"
 cpu_seconds=20
 
 start_target=0.1
 memory_target_mb=40
 cpu_target_percent=0.1
+start_ratio_target=1.15
+memory_above_floor_target_mb=4
 
 # --- Under a virtual X display ---------------------------------------------
 if [ -z "${FIGURES_UNDER_XVFB:-}" ]; then
@@ -38,6 +50,10 @@ if [ -z "${FIGURES_UNDER_XVFB:-}" ]; then
   done
   [ -x "$app" ] && [ -x "$sim" ] || {
     echo "figures: build the program first ($app, $sim)" >&2
+    exit 2
+  }
+  [ -x "$floor" ] || {
+    echo "figures: build the floor window first ($floor: the benchmarks, -DTARVO_BENCHMARKS=ON)" >&2
     exit 2
   }
   [[ "$runs" =~ ^[1-9][0-9]*$ ]] || {
@@ -167,28 +183,14 @@ status_kb() {
   awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"
 }
 
-ticks_per_second=$(getconf CLK_TCK)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-starts=()
-memories=()
-cpus=()
-run_times=()
-tick_percent=$(awk -v hz="$ticks_per_second" -v s="$cpu_seconds" 'BEGIN { printf "%.3f", 100 / hz / s }')
-
-run_once() {
-  local run=$1
-  : >"$work/sim.log"
+# Starts a program (the arguments) in the background, as app_pid, and waits
+# for the X server to map its window of the given title, as window; sets
+# start_s to the time from just before the start to that map, and mapped to
+# the map's time stamp.
+start_until_mapped() {
+  local name=$1
+  shift
   : >"$work/xev.log"
-
-  # The simulated printer first: the scan reads the port list when the
-  # button is pressed.
-  "$sim" --link "$device" >"$work/sim.log" 2>&1 &
-  sim_pid=$!
-  wait_for 5 sim_has "^Linked as $device" || fail "the simulator did not start"
-  sim_device=$(awk '/^Open / { print $2; exit }' "$work/sim.log")
-
   # Every window the X server maps on the screen, time-stamped as xev
   # reports it, so that the window's appearance needs no polling.
   rm -f "$work/xev.fifo"
@@ -203,28 +205,71 @@ run_once() {
 
   local started
   started=$EPOCHREALTIME
-  "$app" >"$work/app.log" 2>&1 &
+  "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
 
-  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^${title//./\\.}\$" | head -n 1) \
-    || fail "no visible main window within 10 s"
-  [ -n "$window" ] || fail "no visible main window within 10 s"
-  local hex mapped
+  window=$(timeout 10 xdotool search --sync --onlyvisible --name "^${name//./\\.}\$" | head -n 1) \
+    || fail "no visible window \"$name\" within 10 s"
+  [ -n "$window" ] || fail "no visible window \"$name\" within 10 s"
+  local hex
   hex=$(printf '0x%x' "$window")
-  wait_for 2 grep -q "window $hex, override" "$work/xev.log" || fail "xev saw no map of the main window"
+  wait_for 2 grep -q "window $hex, override" "$work/xev.log" || fail "xev saw no map of \"$name\""
   mapped=$(grep -m 1 "window $hex, override" "$work/xev.log" | awk '{ print $1 }')
-  local start_s
   start_s=$(awk -v a="$started" -v b="$mapped" 'BEGIN { printf "%.3f", b - a }')
+}
 
-  # Two seconds after the window shows.
+# Sleeps until two seconds after the map, then sets rss_mb and memory_parts
+# from the process's /proc/PID/status.
+memory_two_seconds_after_map() {
   sleep "$(awk -v m="$mapped" -v now="$EPOCHREALTIME" 'BEGIN { s = m + 2 - now; printf "%.3f", (s > 0 ? s : 0) }')"
   local rss anon file shmem
   rss=$(status_kb "$app_pid" VmRSS)
   anon=$(status_kb "$app_pid" RssAnon)
   file=$(status_kb "$app_pid" RssFile)
   shmem=$(status_kb "$app_pid" RssShmem)
-  local rss_mb
   rss_mb=$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')
+  memory_parts="[anonymous $((anon / 1024)) MB, files $((file / 1024)) MB, shared $((shmem / 1024)) MB]"
+}
+
+ticks_per_second=$(getconf CLK_TCK)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+starts=()
+memories=()
+floor_starts=()
+floor_memories=()
+start_ratios=()
+memory_aboves=()
+cpus=()
+run_times=()
+tick_percent=$(awk -v hz="$ticks_per_second" -v s="$cpu_seconds" 'BEGIN { printf "%.3f", 100 / hz / s }')
+
+floor_once() {
+  local run=$1
+  start_until_mapped "$floor_title" "$floor"
+  memory_two_seconds_after_map
+  echo "floor run $run of $runs:"
+  echo "  start to visible window: $start_s s"
+  echo "  resident memory 2 s after: $rss_mb MB $memory_parts"
+  floor_starts+=("$start_s")
+  floor_memories+=("$rss_mb")
+  stop_run
+}
+
+run_once() {
+  local run=$1
+  : >"$work/sim.log"
+
+  # The simulated printer first: the scan reads the port list when the
+  # button is pressed.
+  "$sim" --link "$device" >"$work/sim.log" 2>&1 &
+  sim_pid=$!
+  wait_for 5 sim_has "^Linked as $device" || fail "the simulator did not start"
+  sim_device=$(awk '/^Open / { print $2; exit }' "$work/sim.log")
+
+  start_until_mapped "$title" "$app"
+  memory_two_seconds_after_map
 
   # The Get Started flow. The controls sit at their design places in the
   # window's content, which lies below the menu bar; the window shows at its
@@ -292,14 +337,18 @@ run_once() {
 
   echo "run $run of $runs:"
   echo "  start to visible window: $start_s s (target $start_target s)"
-  echo "  resident memory 2 s after: $rss_mb MB (target $memory_target_mb MB)" \
-    "[anonymous $((anon / 1024)) MB, files $((file / 1024)) MB, shared $((shmem / 1024)) MB]"
+  echo "  resident memory 2 s after: $rss_mb MB (target $memory_target_mb MB) $memory_parts"
   echo "  CPU connected and polling: $cpu_pct % of one core over ${cpu_seconds} s (target $cpu_target_percent %)" \
     "[$((t1 - t0)) ticks, ±$tick_percent %; run time $cpu_ns_pct %$ended_note;" \
     "$queries polling queries and $others other lines received]"
 
   starts+=("$start_s")
   memories+=("$rss_mb")
+  local floor_start=${floor_starts[-1]} floor_memory=${floor_memories[-1]}
+  start_ratios+=("$(awk -v p="$start_s" -v f="$floor_start" 'BEGIN { printf "%.3f", p / f }')")
+  memory_aboves+=("$(awk -v p="$rss_mb" -v f="$floor_memory" 'BEGIN { printf "%.1f", p - f }')")
+  echo "  beside the floor run before it: start ${start_ratios[-1]} times the floor's," \
+    "memory ${memory_aboves[-1]} MB above it"
   cpus+=("$cpu_pct")
   run_times+=("$cpu_ns_pct")
   stop_run
@@ -314,7 +363,10 @@ echo "  CPU: utime + stime of /proc/PID/stat over $cpu_seconds s, once the progr
 echo "    (M105/M114 arriving), as a share of one core; resolution one clock tick (1/$ticks_per_second s),"
 echo "    $tick_percent % over $cpu_seconds s; cross-checked with each thread's run time (schedstat, 1 ns)"
 
+echo "  floor: $floor, started before each run of the program, measured the same way"
+
 for run in $(seq "$runs"); do
+  floor_once "$run"
   run_once "$run"
 done
 
@@ -341,7 +393,18 @@ summary() {
     "(target $target$unit: $(verdict "$median" "$target" "$resolution"))"
 }
 
-echo "figures over $runs run(s):"
+echo "figures over $runs run(s), the program beside the floor window:"
+printf '%-28s %-42s %s\n' "" "floor window" "program"
+read -r fm fa fb < <(spread "${floor_starts[@]}")
+read -r pm pa pb < <(spread "${starts[@]}")
+printf '%-28s %-42s %s\n' "start to visible window" "median $fm s, min $fa s, max $fb s" \
+  "median $pm s, min $pa s, max $pb s"
+read -r fm fa fb < <(spread "${floor_memories[@]}")
+read -r pm pa pb < <(spread "${memories[@]}")
+printf '%-28s %-42s %s\n' "resident memory 2 s after" "median $fm MB, min $fa MB, max $fb MB" \
+  "median $pm MB, min $pa MB, max $pb MB"
+summary "start, times the floor's" "" "$start_ratio_target" 0 "${start_ratios[@]}"
+summary "memory above the floor's" " MB" "$memory_above_floor_target_mb" 0 "${memory_aboves[@]}"
 summary "start to visible window" " s" "$start_target" 0 "${starts[@]}"
 summary "resident memory 2 s after" " MB" "$memory_target_mb" 0 "${memories[@]}"
 summary "CPU connected and polling, utime + stime" " %" "$cpu_target_percent" "$tick_percent" "${cpus[@]}"

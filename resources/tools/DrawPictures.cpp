@@ -1,14 +1,18 @@
 // Draws the application's pictures: the printer seen for each axis, the jog
 // arrows, the two connection status icons, the levelling pictures, the
-// pictures of the Get Started pages and the finished print's sample. Run it
-// with the folder to write the files into; resources/make-pictures.sh builds
-// and runs it.
+// pictures of the Get Started pages and the finished print's sample, and
+// the pictures the first page shows kept drawn at the size it shows them.
+// Run it with the folder to write the files into; resources/make-pictures.sh
+// builds and runs it.
+
+#include "platform/DrawnPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QTextStream>
 #include <QTransform>
 #include <cmath>
@@ -1154,6 +1158,37 @@ int main(int argc, char* argv[])
         // The photographs are JPEG files; the rest keep the encoder's defaults.
         const bool jpeg = qstrcmp(picture.format, "JPG") == 0;
         if (!picture.image.save(path, picture.format, jpeg ? 90 : -1)) {
+            err << "cannot write " << path << "\n";
+            return 1;
+        }
+    }
+
+    // The welcome picture the window shows at start, kept stretched to its
+    // canvas's design size: the start then decodes that small file, not the
+    // whole picture. Each is drawn from the file just written, as the
+    // program's picture helper stretches a part of it into a canvas.
+    const struct {
+        const char* name;
+        QRect source;
+        QSize size;
+    } drawnAhead[] = {
+        { "Welcome-Image.png", QRect(0, 0, 600, 552), QSize(165, 151) },
+    };
+    if (!out.mkpath(QStringLiteral("drawn"))) {
+        err << "cannot make " << out.filePath(QStringLiteral("drawn")) << "\n";
+        return 1;
+    }
+    for (const auto& part : drawnAhead) {
+        const QString name = QString::fromLatin1(part.name);
+        const QPixmap picture(out.filePath(name));
+        QImage image = canvas(part.size.width(), part.size.height());
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(part.size)), picture, QRectF(part.source));
+        }
+        const QString path = out.filePath(platform::drawnPictureName(name, part.source, part.size));
+        if (picture.isNull() || !image.save(path, "PNG")) {
             err << "cannot write " << path << "\n";
             return 1;
         }

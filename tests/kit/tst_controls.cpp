@@ -139,6 +139,7 @@ private slots:
     void progressBarDrawsItsValueInItsRange();
     void comboBoxStartsWithNoRowChosen();
     void comboBoxKeepsWhatIsTyped();
+    void comboBoxListOpensInTheBoxsTextSize();
     void popupMenuStartsWithNoRowChosen();
     void textAreaAppendsAsIs();
     void tabPanelChangesOnCodeSelection();
@@ -374,6 +375,40 @@ void ControlsTest::comboBoxKeepsWhatIsTyped()
     QTest::keyClicks(combo, QStringLiteral("24"));
     QCOMPARE(combo->currentText(), QStringLiteral("24"));
     QCOMPARE(texts, (QStringList { "2", "24" }));
+}
+
+// The scaling pass sets every box's text size without building its list;
+// the list, built when it first opens, shows in the box's text size, and
+// follows it from then on.
+void ControlsTest::comboBoxListOpensInTheBoxsTextSize()
+{
+    auto window = makeWindow(720, 540);
+    auto* combo = new scaleableComboBox(window->content());
+    combo->setGeometry(20, 20, 50, 20);
+    for (const char* row : { "0", "220", "245" })
+        combo->addRow(QString::fromLatin1(row));
+    const auto listWindows = [combo] {
+        int windows = 0;
+        for (const QObject* child : combo->children()) {
+            const auto* widget = qobject_cast<const QWidget*>(child);
+            windows += widget && widget->isWindow() ? 1 : 0;
+        }
+        return windows;
+    };
+    QVERIFY(openWindow(*window));
+    QVERIFY(resizeWindow(*window, 1440, 1080));
+    QCOMPARE(listWindows(), 0);
+    const QFont doubled = combo->font();
+    QCOMPARE(combo->lineEdit()->font(), doubled);
+
+    combo->showPopup();
+    QCOMPARE(listWindows(), 1);
+    QCOMPARE(combo->view()->font(), doubled);
+    combo->hidePopup();
+
+    QVERIFY(resizeWindow(*window, 720, 540));
+    QVERIFY(combo->font() != doubled);
+    QCOMPARE(combo->view()->font(), combo->font());
 }
 
 void ControlsTest::popupMenuStartsWithNoRowChosen()

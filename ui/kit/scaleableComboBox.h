@@ -24,5 +24,6 @@ signals:
     void ReturnPressed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

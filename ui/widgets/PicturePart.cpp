@@ -1,5 +1,6 @@
 #include "ui/widgets/PicturePart.h"
 
+#include "platform/DrawnPictures.h"
 #include "platform/Pictures.h"
 
 #include <QPainter>
@@ -7,10 +8,17 @@
 
 void drawPicturePart(QPainter& g, const QWidget& canvas, const QString& fileName, const QRect& source)
 {
+    // The canvas is read at every paint: the scaling pass resizes it. A
+    // drawing kept at its size holds the pixels the stretch would make, on a
+    // screen of one device pixel per pixel.
+    const QPixmap& drawn = platform::drawnPicture(fileName, source, canvas.size());
+    if (!drawn.isNull() && g.device()->devicePixelRatio() == 1) {
+        g.drawPixmap(0, 0, drawn);
+        return;
+    }
     const QPixmap& picture = platform::picture(fileName);
     if (picture.isNull())
         return;
-    // The canvas is read at every paint: the scaling pass resizes it.
     g.setRenderHint(QPainter::SmoothPixmapTransform);
     g.drawPixmap(QRectF(0, 0, canvas.width(), canvas.height()), picture, QRectF(source));
 }
