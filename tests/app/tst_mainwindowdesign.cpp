@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 #include "link/PrinterLink.h"
 #include "link/SerialPort.h"
+#include "sim/FreePseudoTerminal.h"
 #include "support/CountingButton.h"
 #include "support/DesignRow.h"
 #include "support/MainWindowFixture.h"
@@ -20,8 +21,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <fcntl.h>
-#include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -330,21 +329,17 @@ void MainWindowDesignTest::serialPortHasItsDesignSettings()
     QCOMPARE(port.systemLocation(), QString());
 
     // The line settings only reach a device when the port opens: open it on
-    // a pseudo-terminal and read them back from a second handle on it.
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    QVERIFY(master >= 0);
-    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
-    const QString device = QString::fromLocal8Bit(ptsname(master));
-    const int terminal = ::open(ptsname(master), O_RDWR | O_NOCTTY);
-    QVERIFY(terminal >= 0);
-    port.setPort(QStringLiteral("test port"), device);
+    // a pseudo-terminal and read them back through its own slave handle.
+    FreePseudoTerminal terminal;
+    QVERIFY(terminal.open());
+    port.setPort(QStringLiteral("test port"), terminal.path);
     const bool opened = port.open();
     termios settings {};
-    const int read = tcgetattr(terminal, &settings);
+    const int read = tcgetattr(terminal.slave, &settings);
     port.close();
     port.setPort(QString(), QString());
-    ::close(terminal);
-    ::close(master);
+    ::close(terminal.slave);
+    ::close(terminal.master);
     QVERIFY(opened);
     QCOMPARE(read, 0);
     QCOMPARE(cfgetospeed(&settings), speed_t(B115200));

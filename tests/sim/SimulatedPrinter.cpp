@@ -1,17 +1,14 @@
 #include "SimulatedPrinter.h"
 
 #include "FirmwareModel.h"
+#include "FreePseudoTerminal.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QQueue>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cerrno>
 #include <fcntl.h>
-#include <pty.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -24,38 +21,6 @@ constexpr int kWatchIntervalMs = 10;
 // The pause between the two halves of a split line: long enough for the
 // reader to see the first half on its own.
 constexpr int kSplitDelayMs = 20;
-
-// Whether the lock file exists and the process it names still runs. A
-// program that ended with the port open leaves its lock behind; the next
-// serial port to open the device takes such a stale lock over.
-bool lockHolderLives(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QFileInfo::exists(path);
-    bool isNumber = false;
-    const qint64 pid = QString::fromLatin1(file.readLine()).trimmed().toLongLong(&isNumber);
-    if (!isNumber || pid <= 0)
-        return true;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-// Whether some serial port holds the UUCP-style lock of this device
-// ("/dev/pts/3" is locked as "LCK..pts_3").
-bool hasLockFile(const char* device)
-{
-    QString name = QString::fromLocal8Bit(device);
-    if (name.startsWith(QLatin1String("/dev/")))
-        name.remove(0, 5);
-    name = QLatin1String("LCK..") + name.replace(QLatin1Char('/'), QLatin1Char('_'));
-    static const char* const directories[] = { "/var/lock", "/etc/locks", "/var/spool/locks",
-        "/var/spool/uucp", "/tmp", "/var/tmp", "/var/lock/lockdev", "/run/lock" };
-    for (const char* directory : directories) {
-        if (lockHolderLives(QLatin1String(directory) + QLatin1Char('/') + name))
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -116,26 +81,11 @@ struct SimulatedPrinter::Impl {
 
 void SimulatedPrinter::Impl::openDevice()
 {
-    // A serial port removes its lock file only after it has closed the
-    // device, so a terminal number just given up by another process may still
-    // carry that process's lock, and opening it would fail. Such numbers are
-    // held (so they are not handed out again) until a free one turns up.
-    char name[128] = {};
-    QList<int> held;
-    for (int attempt = 0; attempt < 32; ++attempt) {
-        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-            master = slave = -1;
-            break;
-        }
-        if (!hasLockFile(name))
-            break;
-        held << master << slave;
-        master = slave = -1;
-    }
-    for (int fd : std::as_const(held))
-        ::close(fd);
-    if (master < 0)
+    FreePseudoTerminal terminal;
+    if (!terminal.open())
         return;
+    master = terminal.master;
+    slave = terminal.slave;
     // Raw at once: a cooked slave would echo our replies back to us before
     // the application has set the port up.
     termios tio {};
@@ -146,7 +96,7 @@ void SimulatedPrinter::Impl::openDevice()
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     ::fcntl(master, F_SETFD, FD_CLOEXEC);
     ::fcntl(slave, F_SETFD, FD_CLOEXEC);
-    path = QString::fromLocal8Bit(name);
+    path = terminal.path;
 
     readNotifier = new QSocketNotifier(master, QSocketNotifier::Read, q);
     QObject::connect(readNotifier, &QSocketNotifier::activated, q, [this] { readAvailable(); });
