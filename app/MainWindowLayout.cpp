@@ -486,6 +486,9 @@ void MainWindow::_CreateControls2()
 
     addMember(m_logLabel, QStringLiteral("logLabel"), new ScaleableLabel(c));
     placeLabel(m_logLabel, QRect(189, 500, 350, 20), QString());
+    // It shows logged lines, the printer's replies among them: as they are,
+    // never read as markup.
+    m_logLabel->setTextFormat(Qt::PlainText);
 
     // The log thread and the save timer are the communication log's export;
     // they carry their design settings (not started, off at 10 ms).

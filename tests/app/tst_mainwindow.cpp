@@ -189,6 +189,7 @@ private slots:
     void linkViewSwitchesItsWidget_data();
     void linkViewSwitchesItsWidget();
     void statusRefreshFollowsTheConnection();
+    void logLabelShowsAPrintersLineAsItsCharacters();
     void linkViewReachesListsTabsBarsAndDisplays();
 
 private:
@@ -304,6 +305,36 @@ void MainWindowTest::startState()
     QVERIFY(!window.PrintContainer1()->isVisible());
     QVERIFY(!window.UIStep1()->isVisible());
     QVERIFY(!window.NextButton()->isVisible());
+}
+
+// At log level 5 the label shows the last logged line, a printer's reply
+// among them: text that looks like markup is drawn as its characters, never
+// read as markup (which could also fetch pictures named by the printer).
+void MainWindowTest::logLabelShowsAPrintersLineAsItsCharacters()
+{
+    MainWindow& window = *m_window;
+    window.show();
+    Globals::loggingLevel = 5;
+    const QString line = QStringLiteral("Received: <b>ok</b> <img src=\"/no/such/picture.png\">");
+    Globals::prepLog(line);
+    ScaleableLabel* label = window.logLabel();
+    QVERIFY(label->text().endsWith(line));
+
+    QLabel reference;
+    reference.setTextFormat(Qt::PlainText);
+    reference.setFont(label->font());
+    reference.setAlignment(label->alignment());
+    reference.setPalette(label->palette());
+    reference.resize(label->size());
+    reference.setText(label->text());
+    // Each drawn on white, without its own background.
+    const auto drawn = [](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    QCOMPARE(drawn(*label), drawn(reference));
 }
 
 void MainWindowTest::startStateOfTheAdvancedTab()
