@@ -57,16 +57,18 @@ namespace {
 const QColor linkBlue(0, 0, 204);
 const QColor positionOrange(255, 98, 0);
 
-// The group box whose page holds the widget, among the given ones; -1 for
-// none. Group boxes host their controls without being their parents.
-int hostingGroup(QWidget* widget, const QList<scaleableGroupBox*>& groups)
+// The index of the group box whose page holds the widget or one of its
+// parents below the window, among the given group boxes; -1 for none. Group
+// boxes host their controls without being their parents.
+int hostingGroup(QWidget* widget, const QWidget* window, const QList<const kit::ScaleableObject*>& groups)
 {
-    for (; widget; widget = widget->parentWidget()) {
-        auto* object = dynamic_cast<kit::ScaleableObject*>(widget);
-        for (kit::ScaleableObject* host = object ? object->host() : nullptr; host; host = host->host()) {
-            const auto* group = dynamic_cast<scaleableGroupBox*>(host);
-            if (group && groups.contains(group))
-                return int(groups.indexOf(group));
+    for (; widget && widget != window; widget = widget->parentWidget()) {
+        const auto* object = dynamic_cast<const kit::ScaleableObject*>(widget);
+        for (const kit::ScaleableObject* host = object ? object->host() : nullptr; host;
+             host = host->host()) {
+            const qsizetype index = groups.indexOf(host);
+            if (index >= 0)
+                return int(index);
         }
     }
     return -1;
@@ -76,19 +78,20 @@ int hostingGroup(QWidget* widget, const QList<scaleableGroupBox*>& groups)
 // tab's groups as Filament, Temperature, Utilities, Position. The keys go
 // through the groups in the given order instead, each group's controls in
 // their own order.
-void orderGroupKeys(QWidget* window, const QList<scaleableGroupBox*>& groups)
+void orderGroupKeys(QWidget* window, const QList<scaleableGroupBox*>& groupBoxes)
 {
+    const QList<const kit::ScaleableObject*> groups(groupBoxes.cbegin(), groupBoxes.cend());
     QList<QList<QWidget*>> members(groups.size());
     QList<QWidget*> taken;
     for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
          widget = widget->nextInFocusChain()) {
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;
+        const int group = hostingGroup(widget, window, groups);
+        if (group < 0)
+            continue;
         // A compound control (an editable combo box) moves with its parts.
-        const bool partOfTaken
-            = std::any_of(taken.cbegin(), taken.cend(), [&](QWidget* t) { return t->isAncestorOf(widget); });
-        const int group = hostingGroup(widget, groups);
-        if (group < 0 || partOfTaken)
+        if (std::any_of(taken.cbegin(), taken.cend(), [&](QWidget* t) { return t->isAncestorOf(widget); }))
             continue;
         members[group].append(widget);
         taken.append(widget);

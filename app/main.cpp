@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/MainWindow.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new AppStyle);
     App app([] { return &MainWindow::instance(); });
     app.Event_Open();
     return application.exec();

@@ -6,6 +6,7 @@
 // Usage: tarvo-screenshot [--first-run] [output-dir]
 #include "FirstRunPictures.h"
 #include "app/App.h"
+#include "app/AppStyle.h"
 #include "app/MainWindow.h"
 #include "link/Globals.h"
 #include "platform/DebugLog.h"
@@ -110,6 +111,8 @@ int saveFirstRunPictures(const QString& directory)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The program's own style, as it starts.
+    QApplication::setStyle(new AppStyle);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool firstRun = arguments.removeAll(QStringLiteral("--first-run")) > 0;
     const QString directory = arguments.isEmpty() ? QStringLiteral("screenshots") : arguments.first();

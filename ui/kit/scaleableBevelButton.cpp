@@ -1,7 +1,6 @@
 #include "ui/kit/scaleableBevelButton.h"
 
 #include <QIcon>
-#include <QPixmap>
 #include <QResizeEvent>
 
 scaleableBevelButton::scaleableBevelButton(QWidget* parent)
@@ -11,9 +10,9 @@ scaleableBevelButton::scaleableBevelButton(QWidget* parent)
     connect(this, &QToolButton::clicked, this, &scaleableBevelButton::Action);
 }
 
-void scaleableBevelButton::setIcon(const QPixmap& picture)
+void scaleableBevelButton::setIcon(const QIcon& picture)
 {
-    QToolButton::setIcon(QIcon(picture));
+    QToolButton::setIcon(picture);
     setToolButtonStyle(text().isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QToolButton>
 
-class QPixmap;
+class QIcon;
 
 // A button showing a picture and/or a caption.
 class scaleableBevelButton : public kit::TextScaleable<QToolButton> {
@@ -12,7 +12,7 @@ class scaleableBevelButton : public kit::TextScaleable<QToolButton> {
 public:
     explicit scaleableBevelButton(QWidget* parent);
 
-    void setIcon(const QPixmap& picture);
+    void setIcon(const QIcon& picture);
 
 signals:
     void Action();

@@ -53,13 +53,14 @@ Button* designButton(
     return button;
 }
 
-// An icon-only arrow button of 24 by 24 pixels: its picture first, then its
-// place, and its help tag where it has one.
+// An icon-only arrow button of 24 by 24 pixels: its picture first (loaded
+// when the button first shows it), then its place, and its help tag where it
+// has one.
 template <class Button>
 Button* designArrow(
     Button* button, const char* picture, int left, int top, const QString& helpTag = QString())
 {
-    button->setIcon(platform::picture(QLatin1String(picture)));
+    button->setIcon(platform::pictureIcon(QLatin1String(picture)));
     button->setGeometry(left, top, 24, 24);
     if (!helpTag.isEmpty())
         button->setToolTip(helpTag);
