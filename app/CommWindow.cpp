@@ -23,10 +23,6 @@ namespace {
 // The log's heading; the area shows its carriage return as a line break.
 const QString logHeading = QStringLiteral("Communication log.\r");
 
-// The log keeps the newest lines, as many as the communication log's ring
-// keeps entries: a printer that chatters for hours must not fill the memory.
-constexpr qsizetype logLines = 10000;
-
 // A firmware reads a command into a buffer of this many characters; a
 // longer line would be cut or overrun it.
 constexpr qsizetype longestLine = 96;
@@ -195,7 +191,9 @@ void CommWindow::appendToLog(const QString& text)
     m_CommRx->appendText(text);
     m_logLineLengths.append(log->characterCount() - before);
     int dropped = 0;
-    while (m_logLineLengths.size() > logLines)
+    // As many lines as the communication log's ring keeps entries: a printer
+    // that chatters for hours must not fill the memory.
+    while (m_logLineLengths.size() > Globals::logArrayMaxSize)
         dropped += m_logLineLengths.takeFirst();
     if (dropped > 0) {
         QTextCursor top(log);

@@ -14,7 +14,7 @@ class scaleableTextArea;
 
 // The G-code terminal: the user types a command and sends it to the printer,
 // and reads a log of the lines typed here and of the printer's replies (the
-// newest 10,000 lines). Its check boxes choose which status queries the poll
+// newest lines, as many as the communication log keeps). Its check boxes choose which status queries the poll
 // timer may send. Not modal; one live window at a time, deleted (with its
 // log) when it closes.
 class CommWindow : public scaleableWindow {
@@ -36,7 +36,8 @@ public:
     ScaleablePushButton* SendButton1() const { return m_SendButton1; }
 
     // Adds text at the end of the log, as it is, and shows the newest text.
-    // Each text is a line of the log; the log keeps the newest 10,000.
+    // Each text is a line of the log; the log keeps as many of the newest as the
+    // communication log does.
     void appendToLog(const QString& text);
 
     void UpdateTime_Change();

@@ -78,9 +78,8 @@ int hostingGroup(QWidget* widget, const QWidget* window, const QList<const kit::
 // tab's groups as Filament, Temperature, Utilities, Position. The keys go
 // through the groups in the given order instead, each group's controls in
 // their own order.
-void orderGroupKeys(QWidget* window, const QList<scaleableGroupBox*>& groupBoxes)
+void orderGroupKeys(QWidget* window, const QList<const kit::ScaleableObject*>& groups)
 {
-    const QList<const kit::ScaleableObject*> groups(groupBoxes.cbegin(), groupBoxes.cend());
     QList<QList<QWidget*>> members(groups.size());
     QList<QWidget*> taken;
     for (QWidget* widget = window->nextInFocusChain(); widget && widget != window;
@@ -488,10 +487,9 @@ void MainWindow::_CreateControls2()
     addMember(m_AutoConnectionTimer, QStringLiteral("AutoConnectionTimer"), &link.AutoConnectionTimer());
 
     addMember(m_logLabel, QStringLiteral("logLabel"), new ScaleableLabel(c));
-    placeLabel(m_logLabel, QRect(189, 500, 350, 20), QString());
     // It shows logged lines, the printer's replies among them: as they are,
     // never read as markup.
-    m_logLabel->setTextFormat(Qt::PlainText);
+    designLabel(m_logLabel, QRect(189, 500, 350, 20), QString());
 
     // The log thread and the save timer are the communication log's export;
     // they carry their design settings (not started, off at 10 ms).

@@ -6,6 +6,11 @@ class QWidget;
 
 namespace platform {
 
+// Shows the window, restored if it was minimised (raising and activating
+// alone leave a minimised window minimised), raised above the others and
+// active.
+void bringToFront(QWidget& window);
+
 // Shows a window modally (restored, if it was minimised) and returns when it
 // has been closed, hidden by the program or destroyed; minimising it does not
 // end the display. The window keeps its own delete-on-close setting.

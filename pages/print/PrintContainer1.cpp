@@ -10,7 +10,6 @@
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
 #include "ui/kit/scaleableListBox.h"
-#include "ui/kit/scaleableProgressBar.h"
 #include "ui/widgets/ControlDesign.h"
 #include "ui/widgets/Fonts.h"
 
@@ -111,18 +110,8 @@ void PrintContainer1::PrintButton_Action()
     // The status poll asks for the SD progress from now on.
     Globals::MonitorSD = true;
     setVisible(false);
-    if (m_progressPage) {
-        m_progressPage->setVisible(true);
-        // The extruder's next report that passes the temperature gate
-        // enables "Print Now".
-        m_progressPage->PrintNowButton()->setEnabled(false);
-        m_progressPage->PrintingStatus()->setText(QStringLiteral("Printing Progress"));
-        // The bar starts empty, not at the last print's end.
-        m_progressPage->PrintingBar()->setValue(0);
-        m_progressPage->PrintingBar()->setEnabled(false);
-        m_progressPage->CancelPrintButton()->setVisible(true);
-        m_progressPage->PrintDoneButton()->setVisible(false);
-    }
+    if (m_progressPage)
+        m_progressPage->showPrepared();
     Globals::SDFilePrinting = name;
     if (m_progressPage)
         m_progressPage->CancelPrintButton()->setEnabled(true);

@@ -169,6 +169,19 @@ PrintContainer2::PrintContainer2(QWidget* parent)
     connect(m_ColdPause, &QPushButton::clicked, this, &PrintContainer2::ColdPause_Action);
 }
 
+void PrintContainer2::showPrepared()
+{
+    setVisible(true);
+    // The extruder's next report that passes the temperature gate enables
+    // "Print Now".
+    m_PrintNowButton->setEnabled(false);
+    m_PrintingStatus->setText(QStringLiteral("Printing Progress"));
+    m_PrintingBar->setValue(0);
+    m_PrintingBar->setEnabled(false);
+    m_CancelPrintButton->setVisible(true);
+    m_PrintDoneButton->setVisible(false);
+}
+
 void PrintContainer2::showChooser()
 {
     if (m_chooserPage)

@@ -20,6 +20,10 @@ public:
 
     // The file chooser that "Cancel Print" shows in this page's place.
     void setChooserPage(PrintContainer1* chooserPage) { m_chooserPage = chooserPage; }
+    // Shows this page for a file the chooser has just selected: "Print Now"
+    // off until the extruder is hot, the bar empty (not at the last print's
+    // end), "Cancel Print" shown and the finished button hidden.
+    void showPrepared();
 
     ScaleablePushButton* PrintNowButton() const { return m_PrintNowButton; }
     ScaleablePushButton* CancelPrintButton() const { return m_CancelPrintButton; }

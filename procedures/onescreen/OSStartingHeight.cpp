@@ -36,6 +36,18 @@ bool toTheCentre()
     return true;
 }
 
+// Ends the phase: Next goes on, and the finished page keeps the bed panel
+// off, so nothing opens the main button again: it would take no step and
+// only disable Next.
+void endPhase()
+{
+    Globals::OSAtStartingHeight = false;
+    Globals::OSSettingStartingHeight = false;
+    Shell::instance().setNextEnabled(true);
+    showPage(11);
+    setMainButtonEnabled(false);
+}
+
 // The printer has answered "M503" without an offset this program can read
 // (built without the setting, or reporting it in another form): there is
 // nothing to compute a new one from, and waiting brings no report. Nothing
@@ -43,14 +55,7 @@ bool toTheCentre()
 bool withoutOffset()
 {
     Globals::showMessage(QString::fromUtf8(noOffsetMessage));
-    Globals::OSAtStartingHeight = false;
-    Globals::OSSettingStartingHeight = false;
-    Shell::instance().setNextEnabled(true);
-    // As after a save: the finished page keeps the bed panel off, so no
-    // bed move opens the main button for a click that would only disable
-    // Next again.
-    showPage(11);
-    setMainButtonEnabled(false);
+    endPhase();
     return true;
 }
 
@@ -69,14 +74,7 @@ bool save()
     // After homing Z the printer's Z 0 is then the height the user set.
     if (!storeZOffset(Globals::OldZOffset - Globals::ZPosition()))
         return false;
-    Globals::OSAtStartingHeight = false;
-    Globals::OSSettingStartingHeight = false;
-
-    Shell::instance().setNextEnabled(true);
-    // The finished page keeps the bed panel off, so nothing opens the main
-    // button again: it would take no step and only disable Next.
-    showPage(11);
-    setMainButtonEnabled(false);
+    endPhase();
     if (!send(QStringLiteral("G28 Z")))
         return false;
     setCaption(QStringLiteral("Done!"));

@@ -3,7 +3,6 @@
 #include "link/Globals.h"
 #include "platform/Numbers.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
-#include "procedures/quickcheck/SLProcess.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"

@@ -26,3 +26,11 @@ bool connectedAfterAsking();
 QStringList toTheCentreLines(int bedHeight);
 
 } // namespace feeler
+
+namespace Globals {
+
+// The bed height (mm) the starting-height page and the first levelling page
+// move to before the user brings the bed up to the nozzle.
+inline constexpr int ZCalibrationStartPoint = 10;
+
+} // namespace Globals

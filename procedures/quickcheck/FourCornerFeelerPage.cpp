@@ -3,7 +3,6 @@
 #include "link/Globals.h"
 #include "platform/Numbers.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
-#include "procedures/quickcheck/SLProcess.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/ControlDesign.h"

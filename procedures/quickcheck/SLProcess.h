@@ -4,8 +4,7 @@ class SimpleLevelCheck;
 
 // The quick level check: the nozzle is placed at three positions in turn and
 // the user confirms each with the feeler gauge. Whether the levelling step
-// offers it at all is Globals::UseQuicker (ui/shell/ShellState.h). After it,
-// the value that the feeler-gauge pages of the same folder share.
+// offers it at all is Globals::UseQuicker (ui/shell/ShellState.h).
 namespace Globals {
 
 // The clicks handled so far, and so the next one: 0 before the first click,
@@ -34,10 +33,5 @@ void SLProcessReset();
 // moves the flow.
 SimpleLevelCheck* SLPage();
 void setSLPage(SimpleLevelCheck* page);
-
-// --- The feeler-gauge pages beside the check --------------------------------
-// The bed height (mm) the starting-height page and the first levelling page
-// move to before the user brings the bed up to the nozzle.
-inline constexpr int ZCalibrationStartPoint = 10;
 
 } // namespace Globals

@@ -411,17 +411,11 @@ void ConnectionWindowTest::startLineEndsTheModalDisplay()
         QTest::mouseClick(window->ConnectButton(), Qt::LeftButton);
     });
     driver.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [] {
-        if (ConnectionWindow* window = ConnectionWindow::ifOpen())
-            window->close();
-    });
-    watchdog.start(10000);
+    const Watchdog watchdog(10000);
 
     Shell::instance().showConnectionWindow();
 
-    QVERIFY(watchdog.isActive());
+    QVERIFY(!watchdog.fired());
     QVERIFY(clicked);
     QVERIFY(Globals::flagCommPortReady());
     QCOMPARE(m_fixture->recorder.messages, QStringList { "Connected!" });

@@ -276,7 +276,6 @@ void StepDriverTest::backFromHeatingLeavesNextEnabled()
     QCOMPARE(labelColours(*m_window), QList<QColor>({ grey, grey, black, grey, grey }));
     // The driver disabled Next for step 5; Back enables it again.
     QVERIFY(m_window->NextButton()->isEnabled());
-    QVERIFY(!m_window->NextButton()->testAttribute(Qt::WA_Disabled));
     QVERIFY(m_window->BackButton()->isDesignVisible());
 }
 

@@ -1,4 +1,5 @@
 #include "KitTestWindows.h"
+#include "support/ActiveWindow.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -13,14 +14,6 @@
 using kit::Registries;
 
 namespace {
-
-bool activate(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
-}
 
 // A window kind with one live window at a time, as the secondary windows
 // are: made only through its accessor.
@@ -172,7 +165,7 @@ void WindowsTest::windowDeletedWithoutACloseIsGone()
 void WindowsTest::itemsRunTheWindowsOwnHandlers()
 {
     ItemsWindow window;
-    QVERIFY(activate(window));
+    QVERIFY(activate(&window));
     const QStringList items { "CloseWindow", "FontAdjustmentDecrease", "FontAdjustmentDefault",
         "FontAdjustmentIncrease" };
     for (const QString& item : items)

@@ -602,18 +602,17 @@ void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
 
 void TestConnection::printerIsHeardWhateverItsLineEnds_data()
 {
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("LF") << "LF";
-    QTest::newRow("CRLF") << "CRLF";
-    QTest::newRow("CR alone") << "CR";
+    QTest::addColumn<QByteArray>("ending");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR alone") << QByteArray("\r");
 }
 
 void TestConnection::printerIsHeardWhateverItsLineEnds()
 {
-    QFETCH(QString, ending);
+    QFETCH(QByteArray, ending);
     SimulatedPrinter& sim = printers.add(true);
-    sim.setCrlf(ending == QLatin1String("CRLF"));
-    sim.setCrOnly(ending == QLatin1String("CR"));
+    sim.setLineEnd(ending);
     sim.setTemperatures(181, 220, 60, 70);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
 

@@ -71,8 +71,9 @@ void TestDrawnPictures::aKeptDrawingIsFoundByItsPartAndSize()
     QFETCH(bool, kept);
     const QPixmap& drawn = platform::drawnPicture(welcome, source, size);
     QCOMPARE(!drawn.isNull(), kept);
-    if (kept)
-        QCOMPARE(drawn.size(), size);
+    if (!kept)
+        return;
+    QCOMPARE(drawn.size(), size);
     // The same, each time it is asked for.
     QCOMPARE(platform::drawnPicture(welcome, source, size).cacheKey(), drawn.cacheKey());
 }

@@ -44,6 +44,11 @@ const DesignRow designedLabel = DesignRow()
                                     .selectable(false)
                                     .visible()
                                     .enabled();
+
+// The pages' texts wrap; their headings are bold on one line.
+const DesignRow designedText = designedLabel.multiLine(true).bold(false);
+const DesignRow designedHeading = designedLabel.multiLine(false).bold(true);
+
 // The corner and bed panels, shown.
 const DesignRow designedPanel = DesignRow().visible().opaque(false);
 const DesignRow designedPositionButton = DesignRow()
@@ -156,37 +161,29 @@ void TestFourCornerPages::firstPageBuildsItsDesign()
     VERIFY_DESIGN(page->PositionButton(), designedPositionButton.at(QRect(149, 65, 212, 20)));
     VERIFY_DESIGN({
         { page->Label1(),
-            designedLabel.at(QRect { 20, 42, 470, 34 })
+            designedText.at(QRect { 20, 42, 470, 34 })
                 .text(QStringLiteral(
                     "A.  Click “Position Platform” to move the build platform up, bringing it closer "
-                    "to the extruder."))
-                .multiLine(true)
-                .bold(false) },
+                    "to the extruder.")) },
         { page->Label2(),
-            designedLabel.at(QRect { 20, 97, 470, 82 })
+            designedText.at(QRect { 20, 97, 470, 82 })
                 .text(QStringLiteral(
                     "B.  Click the arrows to place the platform about 1/8\" (~3 mm) below the "
                     "extruder—bringing your platform closer to the extruder will allow you to "
                     "visually verify the alignment between each corner of your build platform in the "
-                    "event that your bed shifted during transit and is no longer level."))
-                .multiLine(true)
-                .bold(false) },
+                    "event that your bed shifted during transit and is no longer level.")) },
         { page->Label3(),
-            designedLabel.at(QRect { 20, 268, 288, 160 })
+            designedText.at(QRect { 20, 268, 288, 160 })
                 .text(QStringLiteral(
                     "C.  Use the buttons to the right to move the nozzle and bed to the four "
                     "positions.\n\nObserve the slight gap between nozzle and platform at each of the "
                     "four positions—if the length of this gap is not consistent at at all four "
                     "positions, then note which of the four positions has the smallest gap. Click "
-                    "“Next” to proceed to the bed level adjustment."))
-                .multiLine(true)
-                .bold(false) },
+                    "“Next” to proceed to the bed level adjustment.")) },
         { page->ScaleableLabel1(),
-            designedLabel.at(QRect { 20, 7, 470, 20 })
-                .text(QStringLiteral(
-                    "This step ensures that your Tarvo has a level print surface and prints consistently."))
-                .multiLine(false)
-                .bold(true) },
+            designedHeading.at(QRect { 20, 7, 470, 20 })
+                .text(QStringLiteral("This step ensures that your Tarvo has a level print surface and prints "
+                                     "consistently.")) },
     });
     // Both panels wait for "Position Platform".
     VERIFY_DESIGN({
@@ -223,29 +220,23 @@ void TestFourCornerPages::firstTwinBuildsItsDesign()
                 .multiLine(false)
                 .bold(false) },
         { page->Label2(),
-            designedLabel.at(QRect { 20, 119, 470, 34 })
+            designedText.at(QRect { 20, 119, 470, 34 })
                 .text(QStringLiteral(
                     "B.  Click the arrows to place the platform so the nozzle is between the two flat "
-                    "steps of the tapered gauge."))
-                .multiLine(true)
-                .bold(false) },
+                    "steps of the tapered gauge.")) },
         { page->Label3(),
-            designedLabel.at(QRect { 20, 250, 246, 160 })
+            designedText.at(QRect { 20, 250, 246, 160 })
                 .text(QStringLiteral(
                     "C.  Use the buttons to the right to move the nozzle and bed to the four "
                     "positions.\n\nAt each position, insert the tapered gauge between the bed and "
                     "nozzle and note which notches the nozzle is between.  If the nozzle is between "
-                    "the same two notches at each position, you do not need to level your bed now."))
-                .multiLine(true)
-                .bold(false) },
+                    "the same two notches at each position, you do not need to level your bed now.")) },
         { page->Label4(),
-            designedLabel.at(QRect { 20, 12, 470, 53 })
+            designedText.at(QRect { 20, 12, 470, 53 })
                 .text(QStringLiteral(
                     "Your printer includes two tools for use in the Leveling Platform and Set Starting "
                     "Height sections - a thin strip of plastic called a \"feeler gauge,\" and a "
-                    "printed part called a \"taper gauge.\""))
-                .multiLine(true)
-                .bold(false) },
+                    "printed part called a \"taper gauge.\"")) },
     });
     // Usable before any positioning.
     VERIFY_DESIGN({
@@ -260,39 +251,31 @@ void TestFourCornerPages::secondPageBuildsItsDesign()
     QCOMPARE(page->size(), QSize(510, 400));
     VERIFY_DESIGN({
         { page->Label1(),
-            designedLabel.at(QRect { 20, 58, 257, 146 })
+            designedText.at(QRect { 20, 58, 257, 146 })
                 .text(QStringLiteral(
                     "D.  If the gap between nozzle and bed appears to be consistent at all points, use "
                     "the “Bed height” controls to move the bed up until the nozzle is just barely "
                     "touching the feeler gauge at one position—creating only a slight amount of "
                     "resistance when sliding the feeler gauge between your nozzle and bed—then move "
                     "your nozzle to check the other positions.  Position 1 corresponds to front left "
-                    "corner of the bed."))
-                .multiLine(true)
-                .bold(false) },
+                    "corner of the bed.")) },
         { page->Label2(),
-            designedLabel.at(QRect { 20, 201, 470, 50 })
+            designedText.at(QRect { 20, 201, 470, 50 })
                 .text(QStringLiteral(
                     "E.  If the nozzle is touching the feeler gauge with slight, consistent resistance "
                     "at all four positions, then your bed is already level and you’re ready you can "
-                    "skip ahead to the \"Set Starting Height\" section."))
-                .multiLine(true)
-                .bold(false) },
+                    "skip ahead to the \"Set Starting Height\" section.")) },
         { page->Label3(),
-            designedLabel.at(QRect { 20, 252, 470, 40 })
+            designedText.at(QRect { 20, 252, 470, 40 })
                 .text(QStringLiteral(
                     "If the feeler gauge gap is not consistent on all four areas, click Next to move to "
-                    "the bed level adjustment step."))
-                .multiLine(true)
-                .bold(false) },
+                    "the bed level adjustment step.")) },
         { page->ScaleableLabel1(),
-            designedLabel.at(QRect { 20, 8, 470, 53 })
+            designedText.at(QRect { 20, 8, 470, 53 })
                 .text(QStringLiteral(
                     "Your printer includes a thin strip of plastic called a \"feeler gauge” which "
                     "you’ll use to measure the spacing between the nozzle and print surface during the "
-                    "“Level Platform” and “Set Starting Height” stages."))
-                .multiLine(true)
-                .bold(false) },
+                    "“Level Platform” and “Set Starting Height” stages.")) },
     });
     VERIFY_DESIGN({
         { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 288, 149, 142 }).enabled(true) },
@@ -308,22 +291,18 @@ void TestFourCornerPages::secondTwinBuildsItsDesign()
     QCOMPARE(page->size(), QSize(510, 400));
     VERIFY_DESIGN({
         { page->Label1(),
-            designedLabel.at(QRect { 20, 20, 240, 137 })
+            designedText.at(QRect { 20, 20, 240, 137 })
                 .text(QStringLiteral(
                     "D.  If the nozzle is not within the same two notches at each point, you will need "
                     "to level the bed using the included feeler gauge.\n\nE.  Use the bed height "
                     "controls to move the bed up and down until the nozzle is just touching the "
                     "feeler gauge at one position, then move and check the other positions.  Position "
-                    "1 is shown at right."))
-                .multiLine(true)
-                .bold(false) },
+                    "1 is shown at right.")) },
         { page->ScaleableLabel1(),
-            designedLabel.at(QRect { 20, 169, 470, 137 })
+            designedText.at(QRect { 20, 169, 470, 137 })
                 .text(QStringLiteral(
                     "F.  Identify which position has the bed closest to the nozzle (which position "
-                    "touches, while the other three do not)."))
-                .multiLine(true)
-                .bold(false) },
+                    "touches, while the other three do not).")) },
     });
     VERIFY_DESIGN({
         { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 256, 149, 142 }).enabled(true) },
@@ -339,39 +318,31 @@ void TestFourCornerPages::thirdPagesBuildTheirDesign()
     QCOMPARE(page->size(), QSize(510, 400));
     VERIFY_DESIGN({
         { page->Label1(),
-            designedLabel.at(QRect { 20, 20, 470, 81 })
+            designedText.at(QRect { 20, 20, 470, 81 })
                 .text(QStringLiteral(
                     "F.  If the gap between the nozzle and bed was different at the four points, use "
                     "the “Bed height” controls below to move the nozzle and bed to the position where "
-                    "the nozzle is closest to the bed."))
-                .multiLine(true)
-                .bold(false) },
+                    "the nozzle is closest to the bed.")) },
         { page->Label2(),
-            designedLabel.at(QRect { 20, 69, 247, 76 })
+            designedText.at(QRect { 20, 69, 247, 76 })
                 .text(QStringLiteral(
                     "At the highest position of the four corners, where the gap between the nozzle and "
                     "bed is smallest, use the Bed Height buttons to move the bed up until the nozzle "
-                    "is just touching the feeler gauge."))
-                .multiLine(true)
-                .bold(false) },
+                    "is just touching the feeler gauge.")) },
         { page->Label3(),
-            designedLabel.at(QRect { 20, 157, 456, 139 })
+            designedText.at(QRect { 20, 157, 456, 139 })
                 .text(QStringLiteral(
                     "G.  Now use your feeler gauge to test the gap at the other three positions, "
                     "tightening the bed leveling screw to decrease the gap until that area of the bed "
                     "has the nozzle just touching the feeler gauge—these screws are placed in an "
                     "upside-down fashion, so be mindful of the direction in which you rotate your "
-                    "allen key."))
-                .multiLine(true)
-                .bold(false) },
+                    "allen key.")) },
         { page->Label4(),
-            designedLabel.at(QRect { 20, 229, 470, 54 })
+            designedText.at(QRect { 20, 229, 470, 54 })
                 .text(QStringLiteral(
                     "H.  Move your nozzle to all four positions again, adjusting the bed leveling as "
                     "needed in order create consistency on all corners.  Click “Next” once the bed is "
-                    "touching the feeler gauge at all four positions."))
-                .multiLine(true)
-                .bold(false) },
+                    "touching the feeler gauge at all four positions.")) },
     });
     VERIFY_DESIGN({
         { page->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 288, 149, 142 }).enabled(true) },
@@ -383,34 +354,26 @@ void TestFourCornerPages::thirdPagesBuildTheirDesign()
     QCOMPARE(twin->size(), QSize(510, 400));
     VERIFY_DESIGN({
         { twin->Label1(),
-            designedLabel.at(QRect { 20, 20, 470, 81 })
+            designedText.at(QRect { 20, 20, 470, 81 })
                 .text(QStringLiteral(
                     "F.  Use the buttons below to move the nozzle and bed to the position where the "
-                    "nozzle is closest to the bed."))
-                .multiLine(true)
-                .bold(false) },
+                    "nozzle is closest to the bed.")) },
         { twin->Label2(),
-            designedLabel.at(QRect { 20, 60, 233, 62 })
+            designedText.at(QRect { 20, 60, 233, 62 })
                 .text(QStringLiteral(
                     "At the highest position of the four corners, use the Bed Height buttons to move "
-                    "the bed up until the nozzle is again just touching the feeler gauge."))
-                .multiLine(true)
-                .bold(false) },
+                    "the bed up until the nozzle is again just touching the feeler gauge.")) },
         { twin->Label3(),
-            designedLabel.at(QRect { 20, 127, 233, 78 })
+            designedText.at(QRect { 20, 127, 233, 78 })
                 .text(QStringLiteral(
                     "G.  Now move to the other three positions, and tighten the bed leveling screw in "
                     "the corresponding corner, until that area of the bed has the nozzle just touching "
-                    "the feeler gauge."))
-                .multiLine(true)
-                .bold(false) },
+                    "the feeler gauge.")) },
         { twin->Label4(),
-            designedLabel.at(QRect { 20, 217, 470, 40 })
+            designedText.at(QRect { 20, 217, 470, 40 })
                 .text(QStringLiteral(
                     "H.  Move to all four positions again, refining the bed leveling as needed.  Click "
-                    "Next once the bed is touching the feeler gauge at all four positions."))
-                .multiLine(true)
-                .bold(false) },
+                    "Next once the bed is touching the feeler gauge at all four positions.")) },
     });
     VERIFY_DESIGN({
         { twin->FourCornerPositionButtons1(), designedPanel.at(QRect { 348, 256, 149, 142 }).enabled(true) },

@@ -1,6 +1,7 @@
 #include "link/Globals.h"
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 #include "procedures/quickcheck/ContainerControl8Feeler.h"
+#include "procedures/quickcheck/FeelerPageParts.h"
 #include "procedures/quickcheck/SLProcess.h"
 #include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"

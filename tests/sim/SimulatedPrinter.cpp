@@ -49,7 +49,6 @@ struct SimulatedPrinter::Impl {
     void enqueue(const QByteArray& bytes, int delayMs = 0);
     void pump();
     void flushOut();
-    QByteArray lineEnd() const { return crOnly ? "\r" : crlf ? "\r\n" : "\n"; }
 
     SimulatedPrinter* q;
     int master = -1;
@@ -64,8 +63,7 @@ struct SimulatedPrinter::Impl {
     bool sawExclusive = false;
     bool startOnOpen = true;
     bool silent = false;
-    bool crlf = false;
-    bool crOnly = false;
+    QByteArray lineEnd = "\n";
     Chunking chunking = Chunking::Whole;
 
     QByteArray received;
@@ -230,7 +228,7 @@ void SimulatedPrinter::Impl::send(const QList<FirmwareModel::Reply>& replies)
 {
     QByteArray batch;
     for (const FirmwareModel::Reply& reply : replies) {
-        const QByteArray bytes = reply.line + lineEnd();
+        const QByteArray bytes = reply.line + lineEnd;
         switch (chunking) {
         case Chunking::Whole:
             enqueue(bytes, reply.delayMs);
@@ -361,13 +359,9 @@ void SimulatedPrinter::setChunking(Chunking chunking)
 {
     d->chunking = chunking;
 }
-void SimulatedPrinter::setCrlf(bool on)
+void SimulatedPrinter::setLineEnd(const QByteArray& end)
 {
-    d->crlf = on;
-}
-void SimulatedPrinter::setCrOnly(bool on)
-{
-    d->crOnly = on;
+    d->lineEnd = end;
 }
 
 void SimulatedPrinter::sendJunk(int bytes)

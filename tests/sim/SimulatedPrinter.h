@@ -52,8 +52,7 @@ public:
     void setSilent(bool on); // no reply at all, no banner on open
     void setOmitOk(bool on); // answers but never "ok"
     void setChunking(Chunking chunking);
-    void setCrlf(bool on); // line endings "\r\n"
-    void setCrOnly(bool on); // line endings "\r" alone
+    void setLineEnd(const QByteArray& end); // "\n" (the default), "\r\n" or "\r" alone
     void sendJunk(int bytes); // bytes with no line feed
     void hangUp(); // the device goes away mid-session
     // No reply at all to one command word ("M503"); the firmware still

@@ -415,22 +415,22 @@ private slots:
         QCOMPARE(host->chunks.size(), 1);
     }
 
-    void crlfEndings()
+    void lineEndings_data()
     {
-        openQuiet();
-        sim->setCrlf(true);
-        host->write("M400\n");
-        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r\n"), kTimeout);
-        sim->sendLine("echo:hello");
-        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r\necho:hello\r\n"), kTimeout);
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("CRLF") << QByteArray("\r\n");
+        QTest::newRow("CR alone") << QByteArray("\r");
     }
 
-    void carriageReturnEndings()
+    void lineEndings()
     {
+        QFETCH(QByteArray, end);
         openQuiet();
-        sim->setCrOnly(true);
+        sim->setLineEnd(end);
         host->write("M400\n");
-        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, QByteArray("ok\r"), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, "ok" + end, kTimeout);
+        sim->sendLine("echo:hello");
+        QTRY_COMPARE_WITH_TIMEOUT(host->bytes, "ok" + end + "echo:hello" + end, kTimeout);
     }
 
     void junkHasNoLineFeed()

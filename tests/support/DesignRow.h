@@ -36,8 +36,8 @@ public:
         T value {};
     };
 
-    // The values most tables give: its class, its place, its text and its
-    // own visible and enabled switches.
+    // The values most tables give: its class, its place, its text, its own
+    // visible switch and whether it is enabled.
     static DesignRow of(
         const char* className, const QRect& geometry, const QString& text, bool ownVisible, bool ownEnabled)
     {
@@ -66,7 +66,9 @@ public:
     DesignRow showing(bool on = true) const { return visible(on).ownVisible(on); }
     // Usable now (QWidget::isEnabled()).
     DesignRow enabled(bool on = true) const { return with(&DesignRow::m_enabled, on); }
-    // Its own enabled switch, whatever its parents are.
+    // Not disabled (Qt::WA_Disabled, which Qt also sets on the controls of a
+    // disabled parent: the same state as enabled(), kept under the name the
+    // design tables give it beside ownVisible()).
     DesignRow ownEnabled(bool on = true) const { return with(&DesignRow::m_ownEnabled, on); }
 
     DesignRow bold(bool on = true) const { return with(&DesignRow::m_bold, on); }

@@ -48,8 +48,8 @@ public:
 
     static PrinterLink& link() { return PrinterLink::instance(); }
     static void receive(const QByteArray& bytes) { link().Serial1().receiveForTest(bytes); }
-
-private:
+    // Empties the link's receive buffer: bytes a test handed to the link by
+    // hand stay there when the port closes.
     static void drainPort() { link().Serial1().read(link().Serial1().bytesAvailable()); }
 };
 

@@ -42,11 +42,8 @@ public:
     {
         // The port's lock file goes with the port.
         Globals::Disconnect_Action();
-        SerialPort& port = PrinterLink::instance().Serial1();
-        PrinterLink::instance().resetForTest();
-        // Bytes a test handed to the link by hand stay in its buffer when
-        // the port closes.
-        port.read(port.bytesAvailable());
+        LinkFixture::link().resetForTest();
+        LinkFixture::drainPort();
         platform::setSerialPortsOverride(std::nullopt);
         platform::setFixedTimeOfDayText(std::nullopt);
         Globals::resetLinkState();

@@ -1,5 +1,6 @@
 #include "ui/kit/scaleableWindow.h"
 
+#include "platform/ModalWindow.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/scaleableContainerControl.h"
@@ -53,11 +54,7 @@ void scaleableWindow::Event_Resized()
 
 void scaleableWindow::bringToFront()
 {
-    // Raising and activating leave a minimised window minimised.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    platform::bringToFront(*this);
 }
 
 QPushButton* scaleableWindow::defaultButton() const

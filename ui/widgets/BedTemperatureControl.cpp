@@ -10,9 +10,6 @@ BedTemperatureControl::BedTemperatureControl(QWidget* parent)
     connect(BedSetPoint(), &scaleableComboBox::TextChanged, this,
         &BedTemperatureControl::BedSetPoint_TextChanged);
     connect(BedSetButton(), &ScaleablePushButton::Action, this, &BedTemperatureControl::BedSetButton_Action);
-    // Return in the box sets the target typed there, as "Set" does.
-    connect(
-        BedSetPoint(), &scaleableComboBox::ReturnPressed, this, &BedTemperatureControl::BedSetButton_Action);
 }
 
 void BedTemperatureControl::BedSetPoint_TextChanged()

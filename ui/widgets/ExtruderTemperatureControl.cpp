@@ -11,9 +11,6 @@ ExtruderTemperatureControl::ExtruderTemperatureControl(QWidget* parent)
         &ExtruderTemperatureControl::ExtSetPoint_TextChanged);
     connect(
         ExtSetButton(), &ScaleablePushButton::Action, this, &ExtruderTemperatureControl::ExtSetButton_Action);
-    // Return in the box sets the target typed there, as "Set" does.
-    connect(ExtSetPoint(), &scaleableComboBox::ReturnPressed, this,
-        &ExtruderTemperatureControl::ExtSetButton_Action);
 }
 
 void ExtruderTemperatureControl::ExtSetPoint_TextChanged()

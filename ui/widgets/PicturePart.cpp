@@ -11,10 +11,12 @@ void drawPicturePart(QPainter& g, const QWidget& canvas, const QString& fileName
     // The canvas is read at every paint: the scaling pass resizes it. A
     // drawing kept at its size holds the pixels the stretch would make, on a
     // screen of one device pixel per pixel.
-    const QPixmap& drawn = platform::drawnPicture(fileName, source, canvas.size());
-    if (!drawn.isNull() && g.device()->devicePixelRatio() == 1) {
-        g.drawPixmap(0, 0, drawn);
-        return;
+    if (g.device()->devicePixelRatio() == 1) {
+        const QPixmap& drawn = platform::drawnPicture(fileName, source, canvas.size());
+        if (!drawn.isNull()) {
+            g.drawPixmap(0, 0, drawn);
+            return;
+        }
     }
     const QPixmap& picture = platform::picture(fileName);
     if (picture.isNull())

@@ -24,6 +24,9 @@ SetPointPanel::SetPointPanel(
     designSetPointBox(m_targetBox, QRect(20, 44, 50, 20), rows);
     m_setButton->setGeometry(20, 77, 114, 22);
     m_setButton->setText(QStringLiteral("Set"));
+    // Return in the box sets the target typed there, as "Set" does, and
+    // goes no further (the box takes the key).
+    connect(m_targetBox, &scaleableComboBox::ReturnPressed, m_setButton, &ScaleablePushButton::Action);
 }
 
 void SetPointPanel::sendTarget()
