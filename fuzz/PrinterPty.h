@@ -5,6 +5,7 @@
 #include "platform/DebugLog.h"
 #include "platform/MessageBox.h"
 #include "platform/Timer.h"
+#include "sim/FreePseudoTerminal.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,15 +27,17 @@ public:
     // Opens the terminal and the link's port on it; false when either fails.
     bool open()
     {
-        char name[128] = {};
-        if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
+        FreePseudoTerminal terminal;
+        if (!terminal.open())
             return false;
+        m_master = terminal.master;
+        m_slave = terminal.slave;
+        m_path = terminal.path;
         termios tio {};
         ::tcgetattr(m_slave, &tio);
         ::cfmakeraw(&tio);
         ::tcsetattr(m_slave, TCSANOW, &tio);
         ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-        m_path = QString::fromLocal8Bit(name);
         return reopenPort();
     }
 

@@ -48,14 +48,13 @@ void runOut(int timer)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
-    // A scan finds no port: the fuzzer opens no device of the machine.
-    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     LinkFixture f;
+    // A scan finds no port: the fuzzer opens no device of the machine.
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> {});
     QQueue<QByteArray> underTheBox;
     f.recorder.onMessage = [&](const QString&) {

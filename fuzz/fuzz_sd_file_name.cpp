@@ -49,7 +49,7 @@ void checkSelectable(const QString& listed, const QString& name)
 void checkSent(const QString& name)
 {
     const QByteArray expected = "M23 " + name.toLatin1() + '\n';
-    FUZZ_CHECK(Globals::serialWrite(QStringLiteral("M23 ") + name, 45));
+    FUZZ_CHECK(Globals::serialWrite(QStringLiteral("M23 ") + name, Globals::ReplyTimeoutSeconds));
     FUZZ_CHECK(printer().takeWritten(expected.size()) == expected);
     FUZZ_CHECK(expected.indexOf('\n') == expected.size() - 1 && !expected.contains('\r'));
 }

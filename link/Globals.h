@@ -57,7 +57,8 @@ void sendMove(const QString& axis, const QString& distance, int feed);
 // A connection or disconnection clears it.
 extern bool& SDFileWriteOpen;
 
-// --- Handlers the main window binds to its members --------------------------
+// --- Handlers ---------------------------------------------------------------
+// The link connects its port's and timers' signals to these itself.
 void Serial1_DataAvailable();
 // The port's device went away (a pulled USB cable): while connected, the
 // disconnection steps and the write error's message, as a write that
@@ -66,7 +67,7 @@ void Serial1_DeviceLost();
 void MonitorTimer_Action();
 void TimeoutTimer_Action();
 void AutoConnectionTimer_Action();
-// File > Disconnect.
+// File > Disconnect; the main window's menu calls it.
 bool Disconnect_Action();
 
 // --- Status polling ---------------------------------------------------------

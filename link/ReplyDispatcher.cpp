@@ -32,7 +32,8 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
     m_line = QString::fromLatin1(bytes);
     m_folded = bytes.toLower();
 
-    // A file listed as "START.GCO" is not the printer booting.
+    // A "start" line in the middle of a file listing is not taken for the
+    // printer rebooting.
     if (!Globals::ReceivingFiles)
         connectionStep();
     acknowledgementStep();
@@ -119,7 +120,7 @@ void ReplyDispatcher::fileNameStep()
     if (m_link.view().sdFileRowCount() >= maxListedFiles) {
         if (!Globals::SDFileListCut)
             Globals::prepLog(QStringLiteral("File list cut at %1 files: the files after these are not shown.")
-                                 .arg(maxListedFiles));
+                                 .arg(platform::numberText(maxListedFiles)));
         Globals::SDFileListCut = true;
         return;
     }

@@ -5,10 +5,11 @@
 
 class PrinterLink;
 
-// Acts on one reply line of the printer. Every step looks for its marker
-// anywhere in the line, ignoring letter case, and every step runs for every
-// line in a fixed order, so one line can act in several steps (firmware
-// glues "ok" to temperature reports, for instance). The fields of a report
+// Acts on one reply line of the printer. Every step but the boot line's
+// looks for its marker anywhere in the line, ignoring letter case; the boot
+// line must be "start" and nothing else once trimmed. Every step runs for
+// every line in a fixed order, so one line can act in several steps
+// (firmware glues "ok" to temperature reports, for instance). The fields of a report
 // are read by ReplyFields; the dispatcher hands them to the printer-state
 // setters in the order those must run.
 class ReplyDispatcher {

@@ -8,24 +8,22 @@
 
 namespace ReplyFields {
 
-namespace {
-
-// A carriage return ends a line for these patterns just as a line feed
-// does, so a dot in them never takes the CR of a "\r\n" ending.
-QRegularExpression replyPattern(const char* pattern)
+QRegularExpression replyPattern(const QString& pattern)
 {
     QRegularExpression expression(
-        QLatin1String("(*ANYCRLF)") + QLatin1String(pattern), QRegularExpression::CaseInsensitiveOption);
+        QLatin1String("(*ANYCRLF)") + pattern, QRegularExpression::CaseInsensitiveOption);
     expression.optimize();
     return expression;
 }
 
+namespace {
+
 // The patterns of the reply lines, compiled once.
 struct ReplyPatterns {
-    const QRegularExpression temperature = replyPattern(R"(\d{1,3}\.\d{1,2})");
-    const QRegularExpression position = replyPattern(R"([-]?\d{1,3}.\d\d)");
-    const QRegularExpression zOffset = replyPattern(R"(Z\-?\d{1,3}.\d{1,3})");
-    const QRegularExpression progress = replyPattern(R"(\d{1,20})");
+    const QRegularExpression temperature = replyPattern(QLatin1String(R"(\d{1,3}\.\d{1,2})"));
+    const QRegularExpression position = replyPattern(QLatin1String(R"([-]?\d{1,3}.\d\d)"));
+    const QRegularExpression zOffset = replyPattern(QLatin1String(R"(Z\-?\d{1,3}.\d{1,3})"));
+    const QRegularExpression progress = replyPattern(QLatin1String(R"(\d{1,20})"));
 };
 
 const ReplyPatterns& patterns()

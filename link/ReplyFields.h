@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+class QRegularExpression;
+
 // The values a reply line of the printer carries, read from the line alone:
 // no link, no view, no stored state. A field the line does not hold is
 // empty, and the one who applies the fields leaves its value as it was.
@@ -51,5 +53,10 @@ Progress progress(const QString& line);
 // The Z offset of the printer's settings report ("M206 X0.00 Y0.00
 // Z-1.50"), millimetres; empty when the line gives none.
 std::optional<double> zOffset(const QString& line);
+
+// A pattern for reading reply lines, case-insensitive and optimized at
+// once. A carriage return ends a line for it just as a line feed does, so a
+// dot in it never takes the CR of a "\r\n" ending.
+QRegularExpression replyPattern(const QString& pattern);
 
 } // namespace ReplyFields

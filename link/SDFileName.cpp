@@ -1,34 +1,28 @@
 #include "link/SDFileName.h"
 
+#include "link/ReplyFields.h"
+
 #include <QRegularExpression>
 
 namespace SDFileName {
 
 namespace {
 
-// The name up to its ".G", then the rest of its extension. A carriage
-// return ends a line for the pattern just as a line feed does, so a dot
-// never takes the CR of a "\r\n" ending into a name.
+// The name up to its ".G", then the rest of its extension. A reply pattern
+// ends a line at a carriage return too, so a dot never takes the CR of a
+// "\r\n" ending into a name.
 const char* const namePattern = R"((/{0,1}.{0,8}/{0,1}.{1,8}\.G)(.{0,2}))";
-
-QRegularExpression compiled(const QString& pattern)
-{
-    QRegularExpression expression(
-        QLatin1String("(*ANYCRLF)") + pattern, QRegularExpression::CaseInsensitiveOption);
-    expression.optimize();
-    return expression;
-}
 
 const QRegularExpression& inLine()
 {
-    static const QRegularExpression expression = compiled(QLatin1String(namePattern));
+    static const QRegularExpression expression = ReplyFields::replyPattern(QLatin1String(namePattern));
     return expression;
 }
 
 const QRegularExpression& whole()
 {
     static const QRegularExpression expression
-        = compiled(QRegularExpression::anchoredPattern(QLatin1String(namePattern)));
+        = ReplyFields::replyPattern(QRegularExpression::anchoredPattern(QLatin1String(namePattern)));
     return expression;
 }
 

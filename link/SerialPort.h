@@ -64,11 +64,12 @@ public:
     static constexpr int writeWaitMilliseconds = 3000;
 
 signals:
-    // Bytes have arrived. Always raised from the event loop, never inside
-    // the port's own ready-read handling nor inside a write's wait: Qt does
-    // not announce ready-read again while its handler runs, so a message box
-    // opened by a reply (its nested event loop) would otherwise leave every
-    // byte that arrives under it unread until some later byte comes.
+    // Bytes have arrived. Raised from the event loop for bytes from the
+    // device (receiveForTest raises it at once), never inside the port's own
+    // ready-read handling nor inside a write's wait: Qt does not announce
+    // ready-read again while its handler runs, so a message box opened by a
+    // reply (its nested event loop) would otherwise leave every byte that
+    // arrives under it unread until some later byte comes.
     void dataAvailable();
     // The device went away while the port was open (a pulled USB cable).
     // Raised from the event loop, never inside a write or a read, and only
