@@ -2,6 +2,8 @@
 
 #include "link/SerialPort.h"
 
+#include <algorithm>
+
 ReplyLineCutter::ReplyLineCutter(SerialPort& port)
     : m_port(port)
 {
@@ -11,16 +13,19 @@ namespace {
 
 // The index of the byte that ends the first line: its line feed, or a
 // carriage return that is not the first half of a CRLF; -1 when no line
-// has ended yet.
-qsizetype lineEnd(const QByteArray& bytes)
+// has ended within the first `limit` bytes. Only the line's own bytes are
+// looked at, so cutting a long pile costs its length once.
+qsizetype lineEnd(const QByteArray& bytes, qsizetype limit)
 {
-    const qsizetype lineFeed = bytes.indexOf('\n');
-    for (qsizetype cr = bytes.indexOf('\r'); cr >= 0 && (lineFeed < 0 || cr < lineFeed);
-         cr = bytes.indexOf('\r', cr + 1)) {
-        if (cr + 1 != lineFeed)
-            return cr;
-    }
-    return lineFeed;
+    const char* const begin = bytes.constData();
+    const char* const end = begin + std::min(bytes.size(), limit);
+    const char* const at = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    if (at == end)
+        return -1;
+    const qsizetype index = at - begin;
+    if (*at == '\r' && index + 1 < bytes.size() && bytes.at(index + 1) == '\n')
+        return index + 1;
+    return index;
 }
 
 } // namespace
@@ -37,7 +42,7 @@ bool ReplyLineCutter::next(QByteArray& line)
 
     // The look-ahead copy must be gone before read() changes the buffer,
     // or every line would copy the whole buffer.
-    const qsizetype end = lineEnd(m_port.lookahead());
+    const qsizetype end = lineEnd(m_port.lookahead(), maxLineLength);
     const bool firstLine = m_firstLine;
     qsizetype count;
     if (end >= 0 && end < maxLineLength)
