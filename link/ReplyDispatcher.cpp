@@ -20,6 +20,27 @@ template <typename T> void applyField(const std::optional<T>& field, void (*sett
         setter(*field);
 }
 
+// What a USB serial board may put on the line around a word as it resets:
+// white space, NUL and other control bytes, and 8-bit noise.
+bool isLineNoise(char byte)
+{
+    const auto value = static_cast<unsigned char>(byte);
+    return value <= 0x20 || value >= 0x7F;
+}
+
+// The printer's boot line: the word "start" and nothing else but the noise
+// around it. Other lines may hold the word ("echo:Print started", "File
+// opened: START.GCO") while the printer runs on, and taking them for a
+// reboot would drop the guard of a running print.
+bool isBootLine(QByteArrayView folded)
+{
+    while (!folded.isEmpty() && isLineNoise(folded.front()))
+        folded = folded.sliced(1);
+    while (!folded.isEmpty() && isLineNoise(folded.back()))
+        folded.chop(1);
+    return folded == "start";
+}
+
 } // namespace
 
 ReplyDispatcher::ReplyDispatcher(PrinterLink& link)
@@ -66,11 +87,7 @@ bool ReplyDispatcher::has(const char* marker) const
 
 void ReplyDispatcher::connectionStep()
 {
-    // The printer's boot line is "start" on its own. Other lines may hold
-    // the word ("echo:Print started", "File opened: START.GCO") while the
-    // printer runs on, and taking them for a reboot would drop the guard of
-    // a running print.
-    if (m_folded.trimmed() != "start")
+    if (!isBootLine(m_folded))
         return;
     m_link.TimeoutTimer().setMode(Mode::Off);
     m_link.AutoConnectionTimer().setMode(Mode::Off);

@@ -7,11 +7,12 @@ class PrinterLink;
 
 // Acts on one reply line of the printer. Every step but the boot line's
 // looks for its marker anywhere in the line, ignoring letter case; the boot
-// line must be "start" and nothing else once trimmed. Every step runs for
-// every line in a fixed order, so one line can act in several steps
-// (firmware glues "ok" to temperature reports, for instance). The fields of a report
-// are read by ReplyFields; the dispatcher hands them to the printer-state
-// setters in the order those must run.
+// line must be "start" with nothing around it but white space, control
+// bytes and 8-bit noise. Every step runs for every line in a fixed order,
+// so one line can act in several steps (firmware glues "ok" to temperature
+// reports, for instance). The fields of a report are read by ReplyFields;
+// the dispatcher hands them to the printer-state setters in the order those
+// must run.
 class ReplyDispatcher {
 public:
     // The most rows one listing puts into the SD file list.

@@ -50,6 +50,8 @@ private slots:
     void scanOpensOnlyPortsThatMayBeThePrinter();
     void scanWithoutPortsEndsAtOnce();
     void scanConnectsToThePrinterThatAnswers();
+    void scanTakesTheBootLineThroughResetNoise_data();
+    void scanTakesTheBootLineThroughResetNoise();
     void scanGivesEachSilentPortItsTime();
     void scanEndsWhenPortsDisappear();
 
@@ -200,6 +202,45 @@ void TestConnection::scanConnectsToThePrinterThatAnswers()
     QVERIFY(f->view.isItemEnabled(Item::NextButton));
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::flagCommPortReady());
+}
+
+void TestConnection::scanTakesTheBootLineThroughResetNoise_data()
+{
+    QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<bool>("connects");
+    QTest::newRow("a NUL before") << QByteArray("\0start\n", 7) << true;
+    QTest::newRow("8-bit bytes before") << QByteArray("\xFF\xFEstart\n") << true;
+    QTest::newRow("NULs before, CR after") << QByteArray("\0\0start\r", 8) << true;
+    QTest::newRow("print started") << QByteArray("echo:Print started\n") << false;
+    QTest::newRow("a file named start") << QByteArray("File opened: START.GCO Size: 2000\n") << false;
+    QTest::newRow("restart") << QByteArray("restart\n") << false;
+}
+
+// A USB serial board that resets as its port opens may put noise on the
+// line before the printer's first word: the printer is still found.
+void TestConnection::scanTakesTheBootLineThroughResetNoise()
+{
+    QFETCH(QByteArray, firstLine);
+    QFETCH(bool, connects);
+    SimulatedPrinter& sim = printers.add(true);
+    sim.setStartOnOpen(false);
+    connect(&sim, &SimulatedPrinter::portOpened, &sim,
+        [&sim, firstLine] { sim.sendRaw(firstLine + "echo:after the first line\n"); });
+    platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
+
+    Globals::autoConnect();
+
+    QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: echo:after the first line\n")));
+    QCOMPARE(Globals::flagCommPortReady(), connects);
+    if (connects) {
+        QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: usbmodem-sim !" });
+        QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
+        return;
+    }
+    QVERIFY(f->recorder.messages.isEmpty());
+    QVERIFY(f->link().AutoConnectionTimer().fire());
+    QCOMPARE(f->recorder.messages, QStringList { scanOver });
+    QVERIFY(!f->link().Serial1().isOpen());
 }
 
 void TestConnection::scanGivesEachSilentPortItsTime()

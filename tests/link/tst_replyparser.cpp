@@ -270,6 +270,10 @@ void TestReplyParser::startConnects_data()
     QTest::newRow("no start") << QByteArray("echo:Marlin\n") << false;
     QTest::newRow("CRLF ending") << QByteArray("start\r\n") << true;
     QTest::newRow("a word holding start") << QByteArray("echo:Print started\n") << false;
+    QTest::newRow("noise around the word") << QByteArray("\x01\xE0 start\x7F\t\n") << true;
+    QTest::newRow("noise inside the word") << QByteArray("st\xFF"
+                                                         "art\n")
+                                           << false;
 }
 
 void TestReplyParser::startConnects()
