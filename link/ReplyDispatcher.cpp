@@ -100,7 +100,11 @@ void ReplyDispatcher::acknowledgementStep()
     // "SD card ok" and its kin answer no poll query.
     if (!has("ok") || has("sd"))
         return;
-    m_link.Serial1().noteAcknowledgement();
+    // Only the answer to a line begins with "ok" ("ok", "ok T:..."); other
+    // lines may hold the letters ("echo:bookmark", a file named HOOK.GCO)
+    // and still switch the poll on, but they answer nothing.
+    if (m_folded.startsWith("ok"))
+        m_link.Serial1().noteAcknowledgement();
     // A running poll keeps its pace: started afresh at every "ok", it would
     // never tick while a chatty printer acknowledges faster than it.
     platform::Timer& poll = m_link.MonitorTimer();

@@ -339,6 +339,13 @@ void SimulatedPrinter::sendLine(const QString& line)
 {
     d->send({ { line.toLatin1() } });
 }
+void SimulatedPrinter::sendLineNow(const QString& line)
+{
+    if (d->master < 0)
+        return;
+    d->out += line.toLatin1() + d->lineEnd;
+    d->flushOut();
+}
 void SimulatedPrinter::sendStart()
 {
     d->send(d->firmware.boot());

@@ -43,6 +43,10 @@ public:
     // CRLF or CR mode).
     void sendRaw(const QByteArray& bytes);
     void sendLine(const QString& line);
+    // Sends a line at once, ahead of replies that a delay holds back: what a
+    // busy firmware prints on its own meanwhile (busy and temperature lines,
+    // errors).
+    void sendLineNow(const QString& line);
     // The boot banner: "start" (plus echo lines); sent by itself when the
     // application opens the port unless setStartOnOpen(false).
     void sendStart();

@@ -372,6 +372,20 @@ private slots:
         QCOMPARE(host->lines().mid(6), (QStringList { "ok", "ok" }));
     }
 
+    void lineSentNowGoesAheadOfHeldReplies()
+    {
+        sim->setReplyDelay("M503", 300);
+        openQuiet();
+        host->write("M503\n");
+        QTRY_VERIFY_WITH_TIMEOUT(sim->receivedLines().contains("M503"), kTimeout);
+        sim->sendLineNow("echo:busy: processing");
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines(), QStringList { "echo:busy: processing" }, kTimeout);
+        // Then the settings report and its "ok", as before.
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines().size(), 8, kTimeout);
+        QCOMPARE(host->lines().at(6), QStringLiteral("echo:  M206 X0.00 Y0.00 Z0.00"));
+        QCOMPARE(host->lines().last(), QStringLiteral("ok"));
+    }
+
     void positionSetByTheTest()
     {
         openQuiet();
