@@ -19,11 +19,18 @@ void Serial1_DataAvailable()
     const QScopedValueRollback<bool> guard(handling, true);
 
     PrinterLink& link = PrinterLink::instance();
-    ReplyLineCutter cutter(link.Serial1());
+    SerialPort& port = link.Serial1();
+    ReplyLineCutter cutter(port);
     ReplyDispatcher dispatcher(link);
     QByteArray line;
-    while (cutter.next(line))
+    while (cutter.next(line)) {
+        const bool wasOpen = port.isOpen();
         dispatcher.dispatch(line);
+        // The link was lost under a box the line raised: what the printer
+        // had sent before is gone with the port, and nothing more is read.
+        if (wasOpen && !port.isOpen())
+            break;
+    }
 }
 
 } // namespace Globals

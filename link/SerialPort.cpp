@@ -63,6 +63,7 @@ void SerialPort::close()
 {
     m_deviceLost = false;
     m_endedAtCarriageReturn = false;
+    m_buffer.clear();
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();

@@ -28,6 +28,8 @@ public:
     bool dtr() const { return m_dtr; }
 
     bool open();
+    // Closes the port and forgets what it had received and not yet read: a
+    // closed port says nothing more.
     void close();
     bool isOpen() const;
 

@@ -602,15 +602,20 @@ void TestConnection::startLineStopsTheScanBeforeConnecting()
 void TestConnection::linkLostUnderTheConnectionMessageStaysLost_data()
 {
     QTest::addColumn<bool>("vanishes");
-    QTest::newRow("the device vanishes") << true;
-    QTest::newRow("File > Disconnect") << false;
+    QTest::addColumn<bool>("replyWaiting");
+    QTest::newRow("the device vanishes") << true << false;
+    QTest::newRow("File > Disconnect") << false << false;
+    QTest::newRow("the device vanishes, a reply waiting") << true << true;
+    QTest::newRow("File > Disconnect, a reply waiting") << false << true;
 }
 
 // The owner has not closed "Connected!" yet when the link goes: closing it
-// afterwards must not bring back what the connection steps would show.
+// afterwards must not bring back what the connection steps would show, nor
+// act on what the printer had sent before it went.
 void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
 {
     QFETCH(bool, vanishes);
+    QFETCH(bool, replyWaiting);
     SimulatedPrinter& sim = printers.add(true);
     platform::setSerialPortsOverride(QList<platform::SerialPortEntry> { { "usbmodem-sim", sim.path() } });
     Globals::flagPrinting = true;
@@ -618,6 +623,13 @@ void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
     f->recorder.onMessage = [&](const QString& text) {
         if (text != QLatin1String("Connected!"))
             return;
+        if (replyWaiting) {
+            // An "ok" behind the rest of the boot banner, read but not yet
+            // handled.
+            sim.sendLine(QStringLiteral("ok"));
+            QVERIFY(
+                QTest::qWaitFor([&] { return f->link().Serial1().lookahead().endsWith("\nok\n"); }, 2000));
+        }
         if (vanishes)
             sim.hangUp();
         else
@@ -639,6 +651,13 @@ void TestConnection::linkLostUnderTheConnectionMessageStaysLost()
     const QStringList messages = vanishes ? QStringList { "Connected!", "Connection Failed - Write Error!" }
                                           : QStringList { "Connected!" };
     QCOMPARE(f->recorder.messages, messages);
+    // The poll stays off: no query is tried on the closed port, so no "Not
+    // Connected!" follows.
+    QCOMPARE(f->link().MonitorTimer().mode(), Mode::Off);
+    for (int tick = 0; tick < 2; ++tick)
+        f->link().MonitorTimer().fire();
+    QCOMPARE(f->recorder.messages, messages);
+    QCOMPARE(f->link().Serial1().bytesAvailable(), 0);
 }
 
 void TestConnection::printerIsHeardWhateverItsLineEnds_data()

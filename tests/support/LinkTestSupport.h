@@ -29,14 +29,12 @@ public:
         platform::setFixedTimeOfDayText(QString::fromLatin1(timeOfDay));
         Globals::resetLinkState();
         link().resetForTest();
-        drainPort();
         link().setView(&view);
     }
 
     ~LinkFixture()
     {
         link().resetForTest();
-        drainPort();
         link().setView(nullptr);
         platform::setSerialPortsOverride(std::nullopt);
         platform::setFixedTimeOfDayText(std::nullopt);
@@ -48,9 +46,6 @@ public:
 
     static PrinterLink& link() { return PrinterLink::instance(); }
     static void receive(const QByteArray& bytes) { link().Serial1().receiveForTest(bytes); }
-    // Empties the link's receive buffer: bytes a test handed to the link by
-    // hand stay there when the port closes.
-    static void drainPort() { link().Serial1().read(link().Serial1().bytesAvailable()); }
 };
 
 // Simulated printers for a test case that needs several ports, each on a

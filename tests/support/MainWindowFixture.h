@@ -43,7 +43,6 @@ public:
         // The port's lock file goes with the port.
         Globals::Disconnect_Action();
         LinkFixture::link().resetForTest();
-        LinkFixture::drainPort();
         platform::setSerialPortsOverride(std::nullopt);
         platform::setFixedTimeOfDayText(std::nullopt);
         Globals::resetLinkState();
