@@ -52,6 +52,7 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
 {
     m_line = QString::fromLatin1(bytes);
     m_folded = bytes.toLower();
+    m_bootLine = false;
 
     // A "start" line in the middle of a file listing is not taken for the
     // printer rebooting.
@@ -76,8 +77,23 @@ void ReplyDispatcher::dispatch(const QByteArray& bytes)
     if (has("done printing file") && Globals::flagPrinting)
         printEnd();
     echoAndLog(bytes);
-    // Any line at all shows the printer is alive.
-    m_link.TimeoutTimer().setMode(Mode::Off);
+    settleReplyDeadline();
+}
+
+void ReplyDispatcher::settleReplyDeadline()
+{
+    platform::Timer& deadline = m_link.TimeoutTimer();
+    // An acknowledgement answers what the deadline waits for, and the boot
+    // line starts a printer that owes nothing.
+    if (isAcknowledgement() || m_bootLine) {
+        deadline.setMode(Mode::Off);
+        return;
+    }
+    // Any other line shows the printer alive, but what it was asked is still
+    // unanswered (a firmware heating before a print talks on for minutes,
+    // then may halt for good): the deadline runs afresh from this line.
+    if (deadline.mode() != Mode::Off)
+        deadline.setMode(deadline.mode());
 }
 
 bool ReplyDispatcher::has(const char* marker) const
@@ -89,16 +105,22 @@ void ReplyDispatcher::connectionStep()
 {
     if (!isBootLine(m_folded))
         return;
+    m_bootLine = true;
     m_link.TimeoutTimer().setMode(Mode::Off);
     m_link.AutoConnectionTimer().setMode(Mode::Off);
     m_link.MonitorTimer().setMode(Mode::Multiple);
     Globals::setFlagCommPortReady(true);
 }
 
-void ReplyDispatcher::acknowledgementStep()
+bool ReplyDispatcher::isAcknowledgement() const
 {
     // "SD card ok" and its kin answer no poll query.
-    if (!has("ok") || has("sd"))
+    return has("ok") && !has("sd");
+}
+
+void ReplyDispatcher::acknowledgementStep()
+{
+    if (!isAcknowledgement())
         return;
     // Only the answer to a line begins with "ok" ("ok", "ok T:..."); other
     // lines may hold the letters ("echo:bookmark", a file named HOOK.GCO)

@@ -27,6 +27,9 @@ private:
     bool has(const char* marker) const;
 
     void connectionStep();
+    // The line answers a command as far as the poll and the reply deadline
+    // go: it holds "ok", but is no "SD card ok".
+    bool isAcknowledgement() const;
     void acknowledgementStep();
     void fileListStep();
     void fileNameStep();
@@ -38,6 +41,9 @@ private:
     void takeProgress(bool stoppedSinceLastReport);
     void printEnd();
     void echoAndLog(const QByteArray& bytes);
+    // The reply time-out after the line: off once the printer has answered,
+    // started afresh by any other line while it runs.
+    void settleReplyDeadline();
 
     // The view is asked for afresh at every use: a message box or a tab
     // change runs a nested event loop, after which it may be another.
@@ -46,4 +52,6 @@ private:
     // The line's bytes with ASCII letters in lower case: the markers are
     // ASCII, and no other Latin-1 character folds to an ASCII letter.
     QByteArray m_folded;
+    // The line was taken for the printer's boot line.
+    bool m_bootLine = false;
 };

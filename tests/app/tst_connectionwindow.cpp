@@ -433,10 +433,15 @@ void ConnectionWindowTest::restartAloneDoesNotConnect()
     QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
     QTRY_VERIFY(m_fixture->sim.isPortOpen());
 
+    // Some time of the wait has gone when the line comes.
+    QTest::qWait(300);
     m_fixture->sim.sendLine(QStringLiteral("restart"));
 
-    // The line only cancels the time-out.
-    QTRY_COMPARE(link().TimeoutTimer().mode(), Mode::Off);
+    // The line only starts the wait afresh.
+    QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: restart\n")));
+    QCOMPARE(link().TimeoutTimer().mode(), Mode::Single);
+    QCOMPARE(link().TimeoutTimer().period(), 10000);
+    QVERIFY(link().TimeoutTimer().remainingTime() > 9800);
     QVERIFY(!Globals::flagCommPortReady());
     QVERIFY(link().Serial1().isOpen());
     QCOMPARE(ConnectionWindow::ifOpen(), window);

@@ -23,7 +23,8 @@ private slots:
     void echoesAndLogsLinesOfFourBytesOrMore();
     void echoNeedsTheTerminalOpen();
     void eventWithoutLineFeedHandlesNothing();
-    void everyHandledLineCancelsTheTimeout();
+    void linesSettleTheReplyDeadline_data();
+    void linesSettleTheReplyDeadline();
     void okResumesPolling_data();
     void okResumesPolling();
     void acknowledgementsCountTheLinesAnswered();
@@ -192,15 +193,47 @@ void TestReplyParser::eventWithoutLineFeedHandlesNothing()
     QCOMPARE(f->link().Serial1().lookahead(), QByteArray("ok T:20.0 /0.0"));
 }
 
-void TestReplyParser::everyHandledLineCancelsTheTimeout()
+void TestReplyParser::linesSettleTheReplyDeadline_data()
 {
-    // The first line is empty, the second the bare line feed: both count.
-    for (const QByteArray& bytes : { QByteArray("\n"), QByteArray("x\n"), QByteArray("SD card ok\n") }) {
-        f->link().TimeoutTimer().setPeriod(45000);
-        f->link().TimeoutTimer().setMode(Mode::Single);
-        LinkFixture::receive(bytes);
-        QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Off);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("ok") << QByteArray("ok\n") << true;
+    QTest::newRow("ok glued to a report") << QByteArray("ok T:20.0 /0.0 B:21.0 /0.0 T0:20.0 /0.0\n") << true;
+    QTest::newRow("the boot line") << QByteArray("start\n") << true;
+    // The first line is empty, the second the bare line feed.
+    QTest::newRow("an empty line") << QByteArray("\n") << false;
+    QTest::newRow("busy") << QByteArray("echo:busy: processing\n") << false;
+    QTest::newRow("a report while heating")
+        << QByteArray("T:180.3 /200.0 B:60.0 /60.0 @:127 B@:0 W:?\n") << false;
+    QTest::newRow("SD card ok") << QByteArray("SD card ok\n") << false;
+    QTest::newRow("halted") << QByteArray("Error:Printer halted. kill() called!\n") << false;
+}
+
+// An answer ends the wait for one; any other line shows the printer alive
+// and starts a running wait afresh, with its period, and never starts one.
+void TestReplyParser::linesSettleTheReplyDeadline()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, answers);
+    platform::Timer& deadline = f->link().TimeoutTimer();
+    deadline.setPeriod(45000);
+    deadline.setMode(Mode::Single);
+    QTest::qSleep(100);
+
+    LinkFixture::receive(bytes);
+
+    if (answers) {
+        QCOMPARE(deadline.mode(), Mode::Off);
+    } else {
+        QCOMPARE(deadline.mode(), Mode::Single);
+        QCOMPARE(deadline.period(), 45000);
+        QVERIFY2(
+            deadline.remainingTime() > 45000 - 50, qPrintable(QString::number(deadline.remainingTime())));
     }
+
+    deadline.setMode(Mode::Off);
+    LinkFixture::receive(bytes);
+    QCOMPARE(deadline.mode(), Mode::Off);
 }
 
 void TestReplyParser::okResumesPolling_data()

@@ -49,6 +49,8 @@ void FirmwareModel::ok(QList<Reply>& replies, int delayMs) const
 QList<FirmwareModel::Reply> FirmwareModel::handle(const QByteArray& line)
 {
     QList<Reply> replies;
+    if (m_halted)
+        return replies;
     const GcodeCommand command(line);
 
     // While a file is written to the card the firmware stores every line
@@ -147,6 +149,8 @@ QList<FirmwareModel::Reply> FirmwareModel::answer(const GcodeCommand& command)
     } else if (code == "M24") {
         m_printing = m_selected >= 0;
         ok(replies);
+        if (m_printing)
+            heatUp(replies);
     } else if (code == "M25") {
         m_printing = false;
         ok(replies);
@@ -175,6 +179,26 @@ QList<FirmwareModel::Reply> FirmwareModel::answer(const GcodeCommand& command)
         ok(replies);
     }
     return replies;
+}
+
+// The print's first lines wait for the heaters: the firmware takes no
+// command meanwhile (the replies to what it receives come after these
+// lines) and reports on its own, a temperature line every second and a busy
+// line every two.
+void FirmwareModel::heatUp(QList<Reply>& replies)
+{
+    const QByteArray report = "T:" + fixed(hotend, 1) + " /" + fixed(hotendTarget, 1) + " B:" + fixed(bed, 1)
+        + " /" + fixed(bedTarget, 1) + " @:127 B@:0 W:?";
+    for (int second = 1; second <= heatUpSeconds; ++second) {
+        replies.append({ report, 1000 });
+        if (second % 2 == 0)
+            replies.append({ "echo:busy: processing" });
+    }
+    if (heatUpSeconds > 0 && heatUpHalts) {
+        replies.append({ "Error:Thermal Runaway, system stopped! Heater_ID: 0", 1000 });
+        replies.append({ "Error:Printer halted. kill() called!" });
+        m_halted = true;
+    }
 }
 
 void FirmwareModel::temperatureReport(QList<Reply>& replies)

@@ -42,6 +42,11 @@ public:
     double offsetZ = 0;
     bool reportsOffset = true; // M503 holds the "M206" line
 
+    // How long a print heats before it goes on, in seconds (0: it starts at
+    // once), and whether the heater then runs away and the firmware halts.
+    int heatUpSeconds = 0;
+    bool heatUpHalts = false;
+
     // Command words ("M503") the firmware carries out without a word of reply.
     QSet<QByteArray> silentTo;
     // Command words whose first reply line comes this many ms late.
@@ -58,6 +63,7 @@ private:
     QList<Reply> answer(const GcodeCommand& command);
     void ok(QList<Reply>& replies, int delayMs = 0) const;
     void temperatureReport(QList<Reply>& replies);
+    void heatUp(QList<Reply>& replies);
     void move(const GcodeCommand& command);
     void home(const GcodeCommand& command);
     void positionReport(QList<Reply>& replies) const;
@@ -75,6 +81,8 @@ private:
     int m_selected = -1; // index into m_files of the open file
     int m_printPosition = 0;
     bool m_printing = false;
+    // Halted for good: nothing received is answered any more.
+    bool m_halted = false;
 
     bool m_writing = false;
     QString m_writeName;

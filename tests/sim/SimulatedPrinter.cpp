@@ -434,6 +434,11 @@ void SimulatedPrinter::setHomingDelay(int milliseconds)
 {
     d->firmware.homingDelayMs = milliseconds;
 }
+void SimulatedPrinter::setHeatUpOnPrint(int seconds, bool halts)
+{
+    d->firmware.heatUpSeconds = seconds;
+    d->firmware.heatUpHalts = halts;
+}
 void SimulatedPrinter::setZOffset(double z)
 {
     d->firmware.offsetZ = z;

@@ -77,6 +77,12 @@ public:
     double bedTarget() const;
 
     void setHomingDelay(int milliseconds); // G28's "ok" comes this late
+    // After "M24" the print heats for this many seconds before it goes on:
+    // the firmware reports the temperatures every second and says
+    // "echo:busy: processing" every two, and the replies to what it receives
+    // meanwhile wait. One whose heater runs away then says so, halts, and
+    // answers nothing ever again.
+    void setHeatUpOnPrint(int seconds, bool halts = false);
     void setZOffset(double z); // what M503 reports as M206 Z
     double zOffset() const;
     // A firmware built without the home offset: M503 reports the other

@@ -317,6 +317,41 @@ private slots:
         QVERIFY(!sim->isPrinting());
     }
 
+    void heatUpHoldsTheRepliesUntilThePrintGoesOn_data()
+    {
+        QTest::addColumn<bool>("halts");
+        QTest::newRow("goes on") << false;
+        QTest::newRow("halts") << true;
+    }
+
+    void heatUpHoldsTheRepliesUntilThePrintGoesOn()
+    {
+        QFETCH(bool, halts);
+        sim->setSdFiles({ { "CUBE.GCO", 2000 } });
+        sim->setTemperatures(180.3, 200, 60, 60);
+        sim->setHeatUpOnPrint(2, halts);
+        openQuiet();
+        QElapsedTimer clock;
+        clock.start();
+        host->write("M23 CUBE.GCO\nM24\nM105\n");
+        const QString report = QStringLiteral("T:180.3 /200.0 B:60.0 /60.0 @:127 B@:0 W:?");
+        QStringList expected { "File opened: CUBE.GCO Size: 2000", "File selected", "ok", "ok", report,
+            report, "echo:busy: processing" };
+        if (halts)
+            expected << "Error:Thermal Runaway, system stopped! Heater_ID: 0"
+                     << "Error:Printer halted. kill() called!";
+        else
+            expected << "ok T:180.3 /200.0 B:60.0 /60.0 T0:180.3 /200.0 @:0 B@:0";
+        QTRY_COMPARE_WITH_TIMEOUT(host->lines(), expected, 5000);
+        // A report every second.
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        if (!halts)
+            return;
+        host->write("M105\n");
+        waitForMarker();
+        QCOMPARE(host->lines().mid(expected.size()), QStringList { "marker" });
+    }
+
     void silentAnswersNothing()
     {
         sim->setSilent(true);
