@@ -65,10 +65,9 @@ void runConnectionSteps()
 
     // The view is fetched again: the message box ran a nested event loop.
     link.view().setItemEnabled(LinkView::Item::NextButton, true);
-    // A printer that did not reset prints on: its next report that moves
-    // on raises the guard again.
+    // A printer that did not reset prints on: its next progress report
+    // raises the guard again.
     flagPrinting = false;
-    printingAtLastReport = false;
     link.view().refreshStatusIndicator();
 }
 

@@ -34,7 +34,7 @@ struct LinkValues {
     double mSDPrintPercent = 0.0;
 
     bool flagPrinting = false;
-    bool printingAtLastReport = false;
+    bool printStoppedSincePrintNow = false;
     bool changeFilamentWindowVisible = false;
     bool commWindowVisible = false;
 
@@ -85,7 +85,7 @@ int& mSDPrintSize = values.mSDPrintSize;
 double& mSDPrintPercent = values.mSDPrintPercent;
 
 bool& flagPrinting = values.flagPrinting;
-bool& printingAtLastReport = values.printingAtLastReport;
+bool& printStoppedSincePrintNow = values.printStoppedSincePrintNow;
 bool& changeFilamentWindowVisible = values.changeFilamentWindowVisible;
 bool& commWindowVisible = values.commWindowVisible;
 

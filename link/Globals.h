@@ -119,10 +119,11 @@ extern int& mSDPrintSize;
 extern double& mSDPrintPercent;
 
 extern bool& flagPrinting;
-// Whether the print guard was up when the last SD progress report had been
-// taken. A guard that has dropped since was dropped by the program (Cancel,
-// the cold pause), and a report already on its way does not bring it back.
-extern bool& printingAtLastReport;
+// This program stopped the print ("Cancel Print", the cold pause) since its
+// last "Print Now". The printer may still report the stopped file, with the
+// count it stopped at or what it read just before: no such report counts as
+// a print running. Neither a connection nor a print's end clears it.
+extern bool& printStoppedSincePrintNow;
 extern bool& changeFilamentWindowVisible;
 extern bool& commWindowVisible;
 

@@ -210,15 +210,6 @@ void ReplyDispatcher::zOffsetReport()
 
 void ReplyDispatcher::progressReport()
 {
-    const bool stoppedSinceLastReport = Globals::printingAtLastReport && !Globals::flagPrinting;
-    takeProgress(stoppedSinceLastReport);
-    Globals::printingAtLastReport = Globals::flagPrinting;
-}
-
-void ReplyDispatcher::takeProgress(bool stoppedSinceLastReport)
-{
-    const double printedBefore = Globals::SDPrintState();
-    const double sizeBefore = Globals::SDPrintSize();
     const ReplyFields::Progress counts = ReplyFields::progress(m_line);
     applyField(counts.printed, Globals::setSDPrintState);
     applyField(counts.size, Globals::setSDPrintSize);
@@ -242,15 +233,14 @@ void ReplyDispatcher::takeProgress(bool stoppedSinceLastReport)
         return;
     }
 
-    // A file that moves on between two reports is being printed, whoever
-    // started it and whatever the connection steps set since (a printer
-    // that did not reset when its cable came back prints on). A file that
-    // is only selected, paused or cancelled reports the same count again;
-    // but a report that was on its way when the owner stopped the print
-    // still shows it moving, so it is taken only as the count to go by.
-    if (stoppedSinceLastReport)
-        return;
-    if (size > 0 && size == sizeBefore && printed > printedBefore)
+    // A file read past its start and not at its end is being printed,
+    // whoever started it and whatever the connection steps set since (a
+    // printer that did not reset when its cable came back prints on, or
+    // still heats for the print's first lines and repeats its count). A file
+    // only selected reports "0/N". A print this program stopped repeats its
+    // count, or shows what the printer read before the stop, until the next
+    // "Print Now".
+    if (size > 0 && printed > 0 && !Globals::printStoppedSincePrintNow)
         Globals::flagPrinting = true;
 }
 

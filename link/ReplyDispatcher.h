@@ -38,7 +38,6 @@ private:
     void positionReport();
     void zOffsetReport();
     void progressReport();
-    void takeProgress(bool stoppedSinceLastReport);
     void printEnd();
     void echoAndLog(const QByteArray& bytes);
     // The reply time-out after the line: off once the printer has answered,

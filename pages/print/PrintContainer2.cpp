@@ -200,6 +200,7 @@ void PrintContainer2::PrintNowButton_Action()
     // keeps moves away from the running print.
     Globals::MonitorSD = true;
     Globals::flagPrinting = true;
+    Globals::printStoppedSincePrintNow = false;
     m_CancelPrintButton->setEnabled(true);
 }
 
@@ -208,6 +209,7 @@ void PrintContainer2::CancelPrintButton_Action()
     showChooser();
     sendEach(cancelLines());
     Globals::flagPrinting = false;
+    Globals::printStoppedSincePrintNow = true;
     m_CancelPrintButton->setEnabled(false);
 }
 
@@ -228,6 +230,7 @@ void PrintContainer2::ColdPause_Action()
     // Cleared first: the homing and move lines must pass the write path's
     // printing guard, and the interrupted print has no end to see.
     Globals::flagPrinting = false;
+    Globals::printStoppedSincePrintNow = true;
 
     // The values are those of the click: the printer's answers to the
     // pause's queries come only after this handler, so the resume file

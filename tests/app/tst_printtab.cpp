@@ -64,6 +64,7 @@ private slots:
     void cleanup();
 
     void firstTestPrintRunsFromTheTabToTheFinishedPage();
+    void cancelBeforeTheFirstProgressReportFreesThePrinter();
     void doneLeadsToTheAdvancedTab();
     void doneWhileNotConnectedAsksForTheConnection();
     void finishedPageAndFilamentNoLeadBackToHeating_data();
@@ -79,6 +80,9 @@ private:
     QByteArray receivedUpToMarker();
     // Ticks the status poll until it has sent `query` and had its answer.
     bool pollUntil(const QByteArray& query);
+    // From the Print tab's file list to "Print Now" enabled: "Yes" ticked,
+    // the first file chosen and prepared, the extruder hot.
+    void prepareTheFirstFile();
     // The Print tab as the end of a print leaves it.
     void showFinishedPage();
 
@@ -163,10 +167,8 @@ void PrintTabTest::showFinishedPage()
     QVERIFY(m_window->PrintContainer1()->isVisible());
 }
 
-void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
+void PrintTabTest::prepareTheFirstFile()
 {
-    m_fixture->sim.setTemperatures(200, 220, 70, 70);
-    QVERIFY(m_fixture->connectAndForget());
     PrintContainer1* chooser = m_window->PrintUI1();
     PrintContainer2* progress = m_window->PrintUI2();
 
@@ -176,8 +178,10 @@ void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
     QCOMPARE(receivedUpToMarker(), QByteArray("M20\n"));
     QVERIFY(chooser->isVisible());
 
-    QVERIFY(!chooser->PrintButton()->isEnabled());
-    clickBox(chooser->PrintUISimple()->LoadedYesCheck());
+    if (!chooser->PrintUISimple()->LoadedYesCheck()->isChecked()) {
+        QVERIFY(!chooser->PrintButton()->isEnabled());
+        clickBox(chooser->PrintUISimple()->LoadedYesCheck());
+    }
     QVERIFY(chooser->PrintButton()->isEnabled());
     QListWidget* list = chooser->SDFileList();
     QTest::mouseClick(
@@ -193,6 +197,18 @@ void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
     QVERIFY(pollUntil("M105"));
     QVERIFY(pollUntil("M105"));
     QVERIFY(progress->PrintNowButton()->isEnabled());
+}
+
+void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
+{
+    m_fixture->sim.setTemperatures(200, 220, 70, 70);
+    QVERIFY(m_fixture->connectAndForget());
+    PrintContainer1* chooser = m_window->PrintUI1();
+    PrintContainer2* progress = m_window->PrintUI2();
+    prepareTheFirstFile();
+    if (QTest::currentTestFailed())
+        return;
+
     QTest::mouseClick(progress->PrintNowButton(), Qt::LeftButton);
     QCOMPARE(receivedUpToMarker(), QByteArray("M24\n"));
     QVERIFY(Globals::flagPrinting);
@@ -215,6 +231,50 @@ void PrintTabTest::firstTestPrintRunsFromTheTabToTheFinishedPage()
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(!Globals::MonitorSD);
     QCOMPARE(Globals::SDFilePrinting, QStringLiteral("a.gco"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+}
+
+// A firmware busy heating for the file's first lines answers the first
+// progress query late; the owner, seeing nothing move, cancels meanwhile.
+// The late report shows the file under way, but the print was stopped here:
+// homing and the next print are the owner's again.
+void PrintTabTest::cancelBeforeTheFirstProgressReportFreesThePrinter()
+{
+    SimulatedPrinter& sim = m_fixture->sim;
+    sim.setTemperatures(200, 220, 70, 70);
+    QVERIFY(m_fixture->connectAndForget());
+    PrintContainer2* progress = m_window->PrintUI2();
+    prepareTheFirstFile();
+    if (QTest::currentTestFailed())
+        return;
+    sim.setReplyDelay("M27", 6000);
+    QTest::mouseClick(progress->PrintNowButton(), Qt::LeftButton);
+    QCOMPARE(receivedUpToMarker(), QByteArray("M24\n"));
+
+    // The poll asks for the progress; only that one answer comes late.
+    platform::Timer& poll = PrinterLink::instance().MonitorTimer();
+    while (!sim.receivedLines().contains(QStringLiteral("M27"))) {
+        QVERIFY(QTest::qWaitFor([&] { return poll.isRunning(); }, 2000));
+        QVERIFY(poll.fire());
+        QTest::qWait(30);
+    }
+    sim.setReplyDelay("M27", 0);
+    QTest::mouseClick(progress->CancelPrintButton(), Qt::LeftButton);
+    QVERIFY(!Globals::flagPrinting);
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        receivedLog().contains(QStringLiteral("Received: SD printing byte 50/1234\n")), 8000);
+    SerialPort& port = PrinterLink::instance().Serial1();
+    QTRY_COMPARE(port.linesAcknowledged(), port.linesWritten());
+    QVERIFY(!Globals::flagPrinting);
+    sim.clearReceived();
+
+    clickTab(m_window->MainTabs(), 2);
+    QTest::mouseClick(m_window->HomeAll(), Qt::LeftButton);
+    QCOMPARE(receivedUpToMarker(), QByteArray("G28\nM114\n"));
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+
+    prepareTheFirstFile();
     QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 

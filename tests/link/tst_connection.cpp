@@ -75,6 +75,7 @@ private slots:
     void printerIsHeardWhateverItsLineEnds();
     void onlyTheBootLineRunsTheConnectionStepsAgain_data();
     void onlyTheBootLineRunsTheConnectionStepsAgain();
+    void reconnectingDuringAnSDPrintKeepsItGuarded_data();
     void reconnectingDuringAnSDPrintKeepsItGuarded();
     void disconnectionStepsRunInOrder();
 
@@ -717,12 +718,21 @@ void TestConnection::onlyTheBootLineRunsTheConnectionStepsAgain()
     QVERIFY(Globals::flagCommPortReady());
 }
 
+void TestConnection::reconnectingDuringAnSDPrintKeepsItGuarded_data()
+{
+    QTest::addColumn<int>("stepAfterReplug");
+    QTest::newRow("printing on") << 1000;
+    QTest::newRow("heating: the count stands still") << 0;
+}
+
 // The owner connects again while the printer goes on printing from its card
-// (a board that does not reset when its cable comes back): the connection
-// steps clear the guard, and the printer's next progress report sets it
-// again before any homing gets through.
+// (a board that does not reset when its cable comes back), or waits for its
+// heaters in the middle of the file: the connection steps clear the guard,
+// and the printer's next progress report sets it again before any homing
+// gets through.
 void TestConnection::reconnectingDuringAnSDPrintKeepsItGuarded()
 {
+    QFETCH(int, stepAfterReplug);
     connectToOnePrinter();
     SimulatedPrinter& sim = printers.last();
     sim.setSdFiles({ { QStringLiteral("CUBE.GCO"), 2000000 } });
@@ -737,11 +747,15 @@ void TestConnection::reconnectingDuringAnSDPrintKeepsItGuarded()
     Globals::disconnectPort();
     QTRY_VERIFY(!sim.isPortOpen());
     QVERIFY(sim.isPrinting());
+    sim.setPrintStep(stepAfterReplug);
     Globals::connectToPort(0);
     QVERIFY(awaitStart());
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::serialWrite(QStringLiteral("M27"), 45));
-    QTRY_COMPARE(Globals::SDPrintState(), 2000.0);
+    SerialPort& port = f->link().Serial1();
+    QTRY_COMPARE(port.linesAcknowledged(), port.linesWritten());
+    QCOMPARE(Globals::SDPrintState(), 1000.0 + stepAfterReplug);
+    QVERIFY(Globals::flagPrinting);
     f->recorder.clear();
     sim.clearReceived();
 

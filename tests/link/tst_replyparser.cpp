@@ -53,9 +53,9 @@ private slots:
     void progressAndPrintEnd_data();
     void progressAndPrintEnd();
     void progressLineWithOneNumber();
-    void printThatMovesOnCountsAsPrinting_data();
-    void printThatMovesOnCountsAsPrinting();
-    void reportOnItsWayWhenThePrintStopsLeavesItStopped();
+    void fileReadPastItsStartCountsAsPrinting_data();
+    void fileReadPastItsStartCountsAsPrinting();
+    void printStoppedHereStaysStopped();
     void donePrintingEndsOnlyWhilePrinting();
 
     void bytesArrivingDuringAMessageBoxKeepTheirOrder();
@@ -589,32 +589,44 @@ void TestReplyParser::progressLineWithOneNumber()
     QVERIFY(Globals::flagPrinting);
 }
 
-void TestReplyParser::printThatMovesOnCountsAsPrinting_data()
+void TestReplyParser::fileReadPastItsStartCountsAsPrinting_data()
 {
+    QTest::addColumn<bool>("stoppedHere");
     QTest::addColumn<int>("printedBefore");
     QTest::addColumn<int>("sizeBefore");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("printing");
-    QTest::newRow("moved on") << 1000 << 2000000 << QByteArray("SD printing byte 2000/2000000\n") << true;
+    QTest::newRow("moved on") << false << 1000 << 2000000 << QByteArray("SD printing byte 2000/2000000\n")
+                              << true;
     QTest::newRow("first report of the run")
-        << 0 << 0 << QByteArray("SD printing byte 1000/2000000\n") << false;
-    QTest::newRow("selected, not started") << 0 << 0 << QByteArray("SD printing byte 0/2000\n") << false;
-    QTest::newRow("paused: the same count again")
-        << 1000 << 2000000 << QByteArray("SD printing byte 1000/2000000\n") << false;
-    QTest::newRow("another file") << 1000 << 5000 << QByteArray("SD printing byte 2000/2000000\n") << false;
-    QTest::newRow("at its end") << 1800 << 2000 << QByteArray("SD printing byte 1950/2000\n") << false;
+        << false << 0 << 0 << QByteArray("SD printing byte 1000/2000000\n") << true;
+    QTest::newRow("the same count again, heating")
+        << false << 1000 << 2000000 << QByteArray("SD printing byte 1000/2000000\n") << true;
+    QTest::newRow("another file") << false << 1000 << 5000 << QByteArray("SD printing byte 2000/2000000\n")
+                                  << true;
+    QTest::newRow("selected, not started")
+        << false << 0 << 0 << QByteArray("SD printing byte 0/2000\n") << false;
+    QTest::newRow("at its end") << false << 1800 << 2000 << QByteArray("SD printing byte 1950/2000\n")
+                                << false;
     QTest::newRow("counts beyond 32 bits")
-        << 1000 << 2000000 << QByteArray("SD printing byte 99999999999/2000000\n") << false;
+        << false << 1000 << 2000000 << QByteArray("SD printing byte 99999999999/2000000\n") << false;
+    QTest::newRow("stopped here: the same count again")
+        << true << 1000 << 2000000 << QByteArray("SD printing byte 1000/2000000\n") << false;
+    QTest::newRow("stopped here: read on past the stop")
+        << true << 1000 << 2000000 << QByteArray("SD printing byte 1400/2000000\n") << false;
 }
 
 // A print the program did not start, or whose guard a reconnection cleared,
-// is guarded again as soon as the printer shows it running.
-void TestReplyParser::printThatMovesOnCountsAsPrinting()
+// is guarded again as soon as the printer reports it under way, unless the
+// program stopped it.
+void TestReplyParser::fileReadPastItsStartCountsAsPrinting()
 {
+    QFETCH(bool, stoppedHere);
     QFETCH(int, printedBefore);
     QFETCH(int, sizeBefore);
     QFETCH(QByteArray, bytes);
     QFETCH(bool, printing);
+    Globals::printStoppedSincePrintNow = stoppedHere;
     Globals::mSDPrintState = printedBefore;
     Globals::mSDPrintSize = sizeBefore;
     LinkFixture::receive(bytes);
@@ -624,23 +636,26 @@ void TestReplyParser::printThatMovesOnCountsAsPrinting()
 }
 
 // "Cancel Print" and the cold pause drop the guard while the poll's last
-// report may still be on its way, showing the count before the stop: that
-// report leaves the guard down. A printer that really prints on moves again
-// at its next report, which raises it.
-void TestReplyParser::reportOnItsWayWhenThePrintStopsLeavesItStopped()
+// report may still be on its way, and a printer may read a block or two
+// past its pause: no report raises the guard again, not even after the
+// printer connects anew.
+void TestReplyParser::printStoppedHereStaysStopped()
 {
     Globals::flagPrinting = true;
     LinkFixture::receive("SD printing byte 1000/2000000\n");
     QVERIFY(Globals::flagPrinting);
 
     Globals::flagPrinting = false;
+    Globals::printStoppedSincePrintNow = true;
     LinkFixture::receive("SD printing byte 2000/2000000\n");
     QVERIFY(!Globals::flagPrinting);
     LinkFixture::receive("SD printing byte 2000/2000000\n");
     QVERIFY(!Globals::flagPrinting);
 
+    LinkFixture::receive("start\n");
+    QVERIFY(Globals::flagCommPortReady());
     LinkFixture::receive("SD printing byte 3000/2000000\n");
-    QVERIFY(Globals::flagPrinting);
+    QVERIFY(!Globals::flagPrinting);
     QVERIFY(!printEnded(f->view));
 }
 

@@ -135,6 +135,8 @@ void TestColdPause::pausesWritesTheResumeFileAndParksCold()
     // The printer's answers to the pause's own queries come too late for the
     // file, whatever they carry.
     f->sim.setTemperatures(215, 230, 70, 80);
+    const QString report = QStringLiteral("Received: SD printing byte 1234567/2000000\n");
+    QCOMPARE(receivedLog().count(report), 1);
 
     f->tab.progress->ColdPause_Action();
 
@@ -143,6 +145,9 @@ void TestColdPause::pausesWritesTheResumeFileAndParksCold()
     QTRY_COMPARE(f->sim.writtenFiles().value("recover.g"), file);
     QVERIFY(f->sim.sdFileNames().contains("recover.g", Qt::CaseInsensitive));
     QVERIFY(!f->sim.isPrinting());
+    // The pause's own progress report shows the file where it stopped: the
+    // print is not taken for one that runs.
+    QTRY_COMPARE(receivedLog().count(report), 2);
     QVERIFY(!Globals::flagPrinting);
     QVERIFY(Globals::MonitorSD);
     QVERIFY(f->tab.progress->isVisible());

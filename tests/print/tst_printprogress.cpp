@@ -28,6 +28,7 @@ private slots:
 
     void cancelPrintStopsEverythingAndShowsTheChooser_data();
     void cancelPrintStopsEverythingAndShowsTheChooser();
+    void printNowAfterACancelIsGuardedAgain();
     void notConnectedCancelShowsOneMessagePerLine();
     void secondPrintStartsItsBarAtZero();
 
@@ -274,6 +275,35 @@ void TestPrintProgress::cancelPrintStopsEverythingAndShowsTheChooser()
     QCOMPARE(f->shell.calls, QStringList());
     QVERIFY(f->awaitQuiet());
     QCOMPARE(f->recorder.messages, QStringList());
+}
+
+// A printer that read on past the cancel reports the stopped file further
+// on: homing and moves stay the owner's. The next "Print Now" guards its
+// print again, through a printer that connects anew meanwhile too.
+void TestPrintProgress::printNowAfterACancelIsGuardedAgain()
+{
+    startPrint();
+    QTest::mouseClick(f->tab.progress->CancelPrintButton(), Qt::LeftButton);
+    QVERIFY(f->awaitReceived("M25\nM104 S0\nM140 S0\nM84\nM22\nM21\n"));
+    f->sim.sendLine(QStringLiteral("SD printing byte 500/1000"));
+    QTRY_COMPARE(Globals::SDPrintState(), 500.0);
+    QVERIFY(!Globals::flagPrinting);
+    f->forget();
+
+    QTest::mouseClick(f->tab.chooser->PrintButton(), Qt::LeftButton);
+    QVERIFY(f->awaitReceived("M23 a.gco\n"));
+    QVERIFY(f->pollUntil("M105"));
+    QVERIFY(f->tab.progress->PrintNowButton()->isEnabled());
+    f->forget();
+    QTest::mouseClick(f->tab.progress->PrintNowButton(), Qt::LeftButton);
+    QVERIFY(f->awaitReceived("M24\n"));
+    QVERIFY(Globals::flagPrinting);
+
+    f->sim.sendStart();
+    QTRY_VERIFY(!Globals::flagPrinting);
+    f->sim.sendLine(QStringLiteral("SD printing byte 100/1000"));
+    QTRY_COMPARE(Globals::SDPrintState(), 100.0);
+    QVERIFY(Globals::flagPrinting);
 }
 
 void TestPrintProgress::notConnectedCancelShowsOneMessagePerLine()
