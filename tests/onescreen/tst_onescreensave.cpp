@@ -20,9 +20,8 @@ private slots:
     void savesTheOffsetAndFinishes();
     void offsetNotReportedSinceTheQueryIsRefused();
     void printerWithoutAnOffsetReportStoresNothingAndGoesOn();
+    void lateReportThenTheSaveGoesAhead_data();
     void lateReportThenTheSaveGoesAhead();
-    void lineHoldingOkDoesNotAnswerTheQuery_data();
-    void lineHoldingOkDoesNotAnswerTheQuery();
     void saveMessagesHoldTheReplyTimeout_data();
     void saveMessagesHoldTheReplyTimeout();
 
@@ -208,10 +207,25 @@ void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
     QVERIFY(!f->mainButtonEnabled());
 }
 
+void TestOneScreenSave::lateReportThenTheSaveGoesAhead_data()
+{
+    QTest::addColumn<QString>("lineMeanwhile");
+    QTest::newRow("nothing meanwhile") << QString();
+    // Lines of the printer's own that hold the letters "ok" answer nothing.
+    QTest::newRow("a bookmark") << "echo:bookmark";
+    QTest::newRow("a file named HOOK") << "File opened: HOOK.GCO Size: 1234";
+    QTest::newRow("ok at the end") << "echo:busy: token ok";
+    QTest::newRow("an error") << "Error:Line broken";
+}
+
+// The printer is slow to answer the settings query, and may print a line
+// of its own meanwhile: the save waits for the answer, then stores the
+// offset the printer reports.
 void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
 {
+    QFETCH(QString, lineMeanwhile);
     f->sim.setZOffset(-2.5);
-    f->sim.setReplyDelay("M503", 1000);
+    f->sim.setReplyDelay("M503", 3000);
     QVERIFY(f->connect());
     toTheSavePage();
     if (QTest::currentTestFailed())
@@ -224,6 +238,10 @@ void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
     QTest::mouseClick(f->page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
     QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
     f->sim.clearReceived();
+    if (!lineMeanwhile.isEmpty()) {
+        f->sim.sendLineNow(lineMeanwhile);
+        QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: ") + lineMeanwhile + QLatin1Char('\n')));
+    }
     QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
     QCOMPARE(f->messages(), QStringList { waitMessage });
     QVERIFY(onlyMarkerArrives(f->sim));
@@ -231,49 +249,6 @@ void TestOneScreenSave::lateReportThenTheSaveGoesAhead()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(Globals::OldZOffset, 0.0);
-
-    QVERIFY(QTest::qWaitFor(
-        [] { return Globals::OldZOffset == -2.5 && std::lround(Globals::ZPosition() * 1000) == 500; }, 5000));
-    f->clearRecords();
-    f->play({ saveClick(noBedMove, "-3") });
-}
-
-void TestOneScreenSave::lineHoldingOkDoesNotAnswerTheQuery_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::newRow("a bookmark") << "echo:bookmark";
-    QTest::newRow("a file named HOOK") << "File opened: HOOK.GCO Size: 1234";
-    QTest::newRow("ok at the end") << "echo:busy: token ok";
-    QTest::newRow("an error") << "Error:Line broken";
-}
-
-// The printer prints a line of its own, holding the letters "ok", while it
-// is slow to answer the settings query: the save still waits for the
-// answer, then stores the offset the printer reports.
-void TestOneScreenSave::lineHoldingOkDoesNotAnswerTheQuery()
-{
-    QFETCH(QString, line);
-    f->sim.setZOffset(-2.5);
-    f->sim.setReplyDelay("M503", 4000);
-    QVERIFY(f->connect());
-    toTheSavePage();
-    if (QTest::currentTestFailed())
-        return;
-    f->sim.clearReceived();
-    f->sim.setPosition('Z', 0.49);
-    QTest::mouseClick(f->page()->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
-    QVERIFY(awaitReceived(f->sim, "G91\nG1 F2000 Z0.01\nG90\nM114\n"));
-    f->sim.clearReceived();
-
-    f->sim.sendLineNow(line);
-    QTRY_VERIFY(receivedLog().contains(QStringLiteral("Received: ") + line + QLatin1Char('\n')));
-    QTest::mouseClick(f->page()->PushButton1(), Qt::LeftButton);
-
-    QCOMPARE(f->messages(), QStringList { waitMessage });
-    QVERIFY(onlyMarkerArrives(f->sim));
-    verifyStillSaving();
-    if (QTest::currentTestFailed())
-        return;
     QCOMPARE(f->sim.zOffset(), -2.5);
 
     QVERIFY(QTest::qWaitFor(
