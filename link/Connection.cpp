@@ -8,8 +8,6 @@ namespace Globals {
 
 namespace {
 
-constexpr int printerBaudRate = 115200;
-
 // The printer's USB interface is listed as usbmodem… or usbserial-… on
 // macOS. Linux names a USB modem-class device (the same printer) ttyACM…
 // and a USB serial converter ttyUSB….
@@ -44,7 +42,7 @@ void runConnectionSteps()
     // A printer that goes quiet right after its start-up line is caught as
     // well; the reply parser cancels this once it has handled that line.
     platform::Timer& timeout = link.TimeoutTimer();
-    timeout.setPeriod(3000);
+    timeout.setPeriod(ConnectionReplyTimeoutMilliseconds);
     timeout.setEnabled(true);
     timeout.setMode(platform::Timer::Mode::Single);
 
@@ -78,10 +76,10 @@ void runDisconnectionSteps()
 
     view.setItemText(LinkView::Item::StatusLabel, QStringLiteral("Tarvo not yet connected."));
     link.MonitorTimer().setMode(platform::Timer::Mode::Off);
-    link.MonitorTimer().setPeriod(2000);
+    link.MonitorTimer().setPeriod(PollFirstTickMilliseconds);
     lastUpdateSent = 0;
     link.TimeoutTimer().setMode(platform::Timer::Mode::Off);
-    link.TimeoutTimer().setPeriod(10000);
+    link.TimeoutTimer().setPeriod(ManualConnectionWaitMilliseconds);
     link.Serial1().close();
     endFileListing();
     view.refreshStatusIndicator();
@@ -146,7 +144,7 @@ void attemptConnection()
         if (mayBeThePrinter(entry.name)) {
             port.setDTR(true);
             port.setPort(entry.name, entry.systemLocation);
-            port.setBaudRate(printerBaudRate);
+            port.setBaudRate(PrinterBaudRate);
             platform::debugLog(platform::numberText(PortBeingTried) + QStringLiteral(" - portbeingtried"));
             platform::debugLog(entry.name);
             endFileListing();
@@ -154,7 +152,7 @@ void attemptConnection()
                 // The printer answers with its start-up line when the port
                 // opens; this is how long it is given.
                 link.AutoConnectionTimer().setMode(platform::Timer::Mode::Single);
-                link.AutoConnectionTimer().setPeriod(2500);
+                link.AutoConnectionTimer().setPeriod(ScanPortWaitMilliseconds);
                 PortConnected = PortBeingTried;
                 ++PortBeingTried;
                 return;
@@ -185,7 +183,7 @@ void connectToPort(int index, bool logIndex)
         port.setPort(ports.at(index).name, ports.at(index).systemLocation);
     if (logIndex)
         platform::debugLog(platform::numberText(index));
-    port.setBaudRate(printerBaudRate);
+    port.setBaudRate(PrinterBaudRate);
     endFileListing();
     if (!listed || !port.open()) {
         const int code = listed ? port.lastErrorCode() : int(QSerialPort::DeviceNotFoundError);
@@ -195,7 +193,7 @@ void connectToPort(int index, bool logIndex)
         return;
     }
     link.TimeoutTimer().setMode(platform::Timer::Mode::Single);
-    link.TimeoutTimer().setPeriod(10000);
+    link.TimeoutTimer().setPeriod(ManualConnectionWaitMilliseconds);
 }
 
 void disconnectPort()

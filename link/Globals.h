@@ -40,6 +40,23 @@ void disconnectPort();
 bool serialWrite(const QString& cmd, int timeoutSeconds);
 // How long the printer has to answer an ordinary command, in seconds.
 constexpr int ReplyTimeoutSeconds = 45;
+// How long it has to answer a homing, which can take far longer.
+constexpr int HomingReplyTimeoutMilliseconds = 120000;
+// How long a port opened by hand is given to print the start-up line; the
+// reply time-out rests at this period while disconnected.
+constexpr int ManualConnectionWaitMilliseconds = 10000;
+// How long a printer that has just connected may stay quiet.
+constexpr int ConnectionReplyTimeoutMilliseconds = 3000;
+// How long a port the scan opened is given to print the start-up line, and
+// the scan timer's period at rest.
+constexpr int ScanPortWaitMilliseconds = 2500;
+constexpr int ScanRestPeriodMilliseconds = 5000;
+// The status poll's period while disconnected and up to its first tick
+// after connecting (the printer's boot chatter), and from then on.
+constexpr int PollFirstTickMilliseconds = 2000;
+constexpr int PollPeriodMilliseconds = 650;
+// The speed of the printer's serial port.
+constexpr int PrinterBaudRate = 115200;
 // Sends each line as its own command (a line feed added to each), in order,
 // every one through the write path's checks, and goes on after a line that
 // was refused. Returns whether every line was written.

@@ -32,7 +32,7 @@ void MonitorTimer_Action()
     } else if (lastUpdateSent == 0) {
         // The first tick after connecting gives the printer time to finish
         // its boot chatter; from here on the queries follow at 650 ms.
-        timer.setPeriod(650);
+        timer.setPeriod(PollPeriodMilliseconds);
         lastUpdateSent = 3;
     } else if (lastUpdateSent >= 1 && lastUpdateSent <= 3) {
         // The query after the last one whose monitor is on, the last one

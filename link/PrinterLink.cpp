@@ -77,12 +77,12 @@ void PrinterLink::applyDesignSettings()
 {
     m_serial.close();
     m_serial.setDTR(false);
-    m_serial.setBaudRate(115200);
+    m_serial.setBaudRate(Globals::PrinterBaudRate);
     for (platform::Timer* timer : { &m_monitorTimer, &m_timeoutTimer, &m_autoConnectionTimer }) {
         timer->setMode(platform::Timer::Mode::Off);
         timer->setEnabled(true);
     }
-    m_monitorTimer.setPeriod(2000);
-    m_timeoutTimer.setPeriod(10000);
-    m_autoConnectionTimer.setPeriod(5000);
+    m_monitorTimer.setPeriod(Globals::PollFirstTickMilliseconds);
+    m_timeoutTimer.setPeriod(Globals::ManualConnectionWaitMilliseconds);
+    m_autoConnectionTimer.setPeriod(Globals::ScanRestPeriodMilliseconds);
 }

@@ -37,8 +37,8 @@ public:
 private:
     PrinterLink();
 
-    // The port closed at 115200 with DTR off; the poll timer off at 2000 ms,
-    // the reply time-out off at 10000 ms, the scan's timer off at 5000 ms.
+    // The port closed at the printer's speed with DTR off; each timer off at
+    // its period at rest.
     void applyDesignSettings();
 
     SerialPort m_serial;

@@ -1,4 +1,5 @@
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "link/PrinterLink.h"
 #include "platform/Numbers.h"
 
@@ -79,9 +80,8 @@ int BedSet()
 void setBedSet(int v)
 {
     mBedSet = v;
-    view().setItemText(Item::HeatPlatformButton,
-        v >= 1 ? QStringLiteral("Heat Build Platform to 70 °C (On)")
-               : QStringLiteral("Heat Build Platform to 70 °C (Off)"));
+    view().setItemText(
+        Item::HeatPlatformButton, v >= 1 ? LinkTexts::heatPlatformOn : LinkTexts::heatPlatformOff);
 }
 
 int T0Current()
@@ -111,9 +111,8 @@ void setT0Set(int v)
     mT0Set = v;
     view().refreshTemperatureDisplay(Display::HeatingExtruder);
     view().refreshTemperatureDisplay(Display::PrintExtruder);
-    view().setItemText(Item::HeatExtruderButton,
-        v >= 1 ? QStringLiteral("Heat Extruder to 220 °C (On)")
-               : QStringLiteral("Heat Extruder to 220 °C (Off)"));
+    view().setItemText(
+        Item::HeatExtruderButton, v >= 1 ? LinkTexts::heatExtruderOn : LinkTexts::heatExtruderOff);
 }
 
 void setT1Current(int v)

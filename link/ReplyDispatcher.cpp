@@ -1,6 +1,7 @@
 #include "link/ReplyDispatcher.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "link/PrinterLink.h"
 #include "link/ReplyFields.h"
 #include "link/SDFileName.h"
@@ -146,8 +147,8 @@ void ReplyDispatcher::fileListStep()
         if (m_link.view().sdFileRowCount() >= 1) {
             Globals::SDFilesPresent = true;
         } else {
-            m_link.view().addSDFileRow(QStringLiteral("No files to show!"));
-            m_link.view().addSDFileRow(QStringLiteral("Insert SD card and click Refresh."));
+            m_link.view().addSDFileRow(LinkTexts::noFilesRow);
+            m_link.view().addSDFileRow(LinkTexts::insertCardRow);
             Globals::SDFilesPresent = false;
         }
     }

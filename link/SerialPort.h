@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/Globals.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
@@ -87,7 +89,7 @@ private:
     QString m_name;
     QString m_location;
     QByteArray m_buffer;
-    int m_baud = 115200;
+    int m_baud = Globals::PrinterBaudRate;
     bool m_dtr = false;
     bool m_writeError = false;
     int m_lastError = 0;

@@ -1,4 +1,5 @@
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "link/PrinterLink.h"
 #include "platform/DebugLog.h"
 #include "platform/Numbers.h"
@@ -24,7 +25,7 @@ int replyTimeoutMilliseconds(const QString& cmd, int timeoutSeconds)
 {
     // Homing all axes can take far longer than any other command.
     if (containsText(cmd, "G28"))
-        return 120000;
+        return HomingReplyTimeoutMilliseconds;
     return platform::toInt32(double(timeoutSeconds) * 1000.0);
 }
 
@@ -86,7 +87,7 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
 
     if (flagCommPortReady()) {
         if (movesTheHead(cmd) && flagPrinting) {
-            link.showMessage(QStringLiteral("Can't do this while printing!"));
+            link.showMessage(LinkTexts::whilePrinting);
             prepLog(QStringLiteral("Sent: Tried to send: ") + cmd
                 + QStringLiteral(" but blocked due to flagPrinting"));
             return false;
@@ -105,7 +106,7 @@ bool serialWrite(const QString& cmd, int timeoutSeconds)
 
     if (!flagCommPortReady()) {
         link.view().refreshStatusIndicator();
-        link.showMessage(QStringLiteral("Not Connected!"));
+        link.showMessage(LinkTexts::notConnected);
         prepLog(QStringLiteral("Sent: Tried to send: ") + cmd + QStringLiteral(" but not connected.\n"));
         return false;
     }
@@ -142,11 +143,11 @@ void sendMove(const QString& axis, const QString& distance, int feed)
 {
     PrinterLink& link = PrinterLink::instance();
     if (!flagCommPortReady()) {
-        link.showMessage(QStringLiteral("Not Connected!"));
+        link.showMessage(LinkTexts::notConnected);
         return;
     }
     if (flagPrinting) {
-        link.showMessage(QStringLiteral("Can't do this while printing!"));
+        link.showMessage(LinkTexts::whilePrinting);
         return;
     }
 

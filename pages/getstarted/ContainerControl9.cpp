@@ -1,6 +1,7 @@
 #include "pages/getstarted/ContainerControl9.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCanvas.h"
@@ -16,14 +17,12 @@
 
 namespace {
 
-const QString platformOffCaption = QStringLiteral("Heat Build Platform to 70 °C (Off)");
 const QString platformHelpTag
     = QStringLiteral("Click to begin heating the build platform to 70 °C, so it "
                      "will be ready for a test print after the filament is loaded.");
 const QString platformStepText = QStringLiteral("A.  Click to begin heating the build platform to 70 °C, so "
                                                 "it will be ready for a test print after the filament is "
                                                 "loaded.");
-const QString extruderOffCaption = QStringLiteral("Heat Extruder to 220 °C (Off)");
 const QString extruderHelpTag
     = QStringLiteral("Click to heat the extruder to 220 °C, the correct temperature "
                      "for the PLA filament included with your Tarvo.");
@@ -60,7 +59,7 @@ ContainerControl9::ContainerControl9(QWidget* parent)
     resize(510, 400);
 
     m_HeatPlatformButton->setGeometry(124, 100, 262, 40);
-    m_HeatPlatformButton->setText(platformOffCaption);
+    m_HeatPlatformButton->setText(LinkTexts::heatPlatformOff);
     m_HeatPlatformButton->setDefault(true);
     m_HeatPlatformButton->setToolTip(platformHelpTag);
 
@@ -71,7 +70,7 @@ ContainerControl9::ContainerControl9(QWidget* parent)
 
     // Usable once the platform is heating.
     m_HeatExtruderButton->setGeometry(124, 168, 262, 40);
-    m_HeatExtruderButton->setText(extruderOffCaption);
+    m_HeatExtruderButton->setText(LinkTexts::heatExtruderOff);
     m_HeatExtruderButton->setDefault(true);
     m_HeatExtruderButton->setEnabled(false);
     m_HeatExtruderButton->setToolTip(extruderHelpTag);

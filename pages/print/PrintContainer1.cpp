@@ -1,6 +1,7 @@
 #include "pages/print/PrintContainer1.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "link/SDFileName.h"
 #include "pages/print/PrintContainer2.h"
 #include "pages/print/PrintContainerFull.h"
@@ -17,8 +18,6 @@ namespace {
 
 // The rows the list shows while no files are known; the printer link adds
 // the same two after a listing that found none.
-const QString noFilesRow = QStringLiteral("No files to show!");
-const QString insertCardRow = QStringLiteral("Insert SD card and click Refresh.");
 
 } // namespace
 
@@ -45,8 +44,8 @@ PrintContainer1::PrintContainer1(QWidget* parent)
     m_SDFileList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_SDFileList->setRequiresSelection(true);
     m_SDFileList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_SDFileList->addItem(noFilesRow);
-    m_SDFileList->addItem(insertCardRow);
+    m_SDFileList->addItem(LinkTexts::noFilesRow);
+    m_SDFileList->addItem(LinkTexts::insertCardRow);
 
     designText(m_ChooseFileLabel, QRect(20, 115, 144, 20), QStringLiteral("Choose a File to Print"), false);
     setBold(m_ChooseFileLabel);
@@ -92,7 +91,7 @@ void PrintContainer1::PrintButton_Action()
     const QString row = chosen.first()->text();
     // A listing that ended without starting leaves the placeholder rows
     // counted as files; they name nothing on the card.
-    if (row == noFilesRow || row == insertCardRow)
+    if (row == LinkTexts::noFilesRow || row == LinkTexts::insertCardRow)
         return;
     const std::optional<QString> selectable = SDFileName::selectable(row);
     if (!selectable) {

@@ -1,6 +1,7 @@
 #include "procedures/quickcheck/ContainerControl7Feeler.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "platform/Numbers.h"
 #include "procedures/quickcheck/FeelerPageParts.h"
 #include "ui/kit/ScaleableLabel.h"
@@ -146,7 +147,7 @@ void ContainerControl7Feeler::PositionButton_Action()
     // The write path lets "M206" through during a print, where clearing the
     // offset would move the nozzle of the running print.
     if (Globals::flagPrinting) {
-        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(LinkTexts::whilePrinting);
         return;
     }
     if (!Globals::sendLines(positioningLines(Globals::ZCalibrationStartPoint)))
@@ -162,7 +163,7 @@ void ContainerControl7Feeler::ZEndstopButton_Action()
         return;
     // Neither a new offset nor a store of it may reach a running print.
     if (Globals::flagPrinting) {
-        Globals::showMessage(QStringLiteral("Can't do this while printing!"));
+        Globals::showMessage(LinkTexts::whilePrinting);
         return;
     }
     // The printer restarts with every connection: it is no longer homed, and

@@ -1,6 +1,7 @@
 #include "procedures/quickcheck/FeelerPageParts.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "platform/Numbers.h"
 #include "ui/widgets/BedMotionButtons.h"
 #include "ui/widgets/FourCornerPositionButtons.h"
@@ -41,7 +42,7 @@ void embedCornerPanel(FourCornerPositionButtons* panel, const QRect& place, bool
 bool connectedAfterAsking()
 {
     if (!Globals::flagCommPortReady())
-        Globals::showMessage(QStringLiteral("Not Connected!"));
+        Globals::showMessage(LinkTexts::notConnected);
     return Globals::flagCommPortReady();
 }
 

@@ -1,6 +1,7 @@
 #include "procedures/quickcheck/SLProcess.h"
 
 #include "link/Globals.h"
+#include "link/LinkTexts.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "ui/shell/ShellState.h"
 
@@ -111,7 +112,7 @@ void SLProcess()
     if (!flagCommPortReady())
         return;
     if (flagPrinting) {
-        showMessage(QStringLiteral("Can't do this while printing!"));
+        showMessage(LinkTexts::whilePrinting);
         return;
     }
 
