@@ -31,6 +31,7 @@
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
@@ -435,24 +436,39 @@ void ManualControlsTest::hiddenSetPointsSendOnlyWholeNumbers()
 void ManualControlsTest::returnInATemperatureBoxSetsItsTarget_data()
 {
     QTest::addColumn<bool>("bed");
+    QTest::addColumn<bool>("tabToSet");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("extruder") << false << QStringLiteral("200") << QByteArray("M104 S200\n");
-    QTest::newRow("platform") << true << QStringLiteral("70") << QByteArray("M140 S70\n");
+    QTest::newRow("extruder") << false << false << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("extruder, on Set") << false << true << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("platform") << true << false << QStringLiteral("70") << QByteArray("M140 S70\n");
+    QTest::newRow("platform, on Set") << true << true << QStringLiteral("70") << QByteArray("M140 S70\n");
 }
 
+// Return, then keypad Enter, in the box or, after Tab, on the panel's
+// "Set": the Set line each time.
 void ManualControlsTest::returnInATemperatureBoxSetsItsTarget()
 {
     QFETCH(bool, bed);
+    QFETCH(bool, tabToSet);
     QFETCH(QString, typed);
     QFETCH(QByteArray, line);
+    QVERIFY(MainWindowFixture::showWindowInFront());
     QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     scaleableComboBox* box = bed ? m_window->BedTemperatureControl1()->BedSetPoint()
                                  : m_window->ExtruderTemperatureControl1()->ExtSetPoint();
+    QPushButton* set = bed ? m_window->BedTemperatureControl1()->BedSetButton()
+                           : m_window->ExtruderTemperatureControl1()->ExtSetButton();
+    box->setFocus();
     QTest::keyClicks(box, typed);
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    if (tabToSet) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), set);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY2(awaitReceived(m_fixture->sim, line + line), m_fixture->sim.received().constData());
     QCOMPARE(m_window->MainTabs()->value(), 2);
     QCOMPARE(m_fixture->recorder.messages, QStringList());

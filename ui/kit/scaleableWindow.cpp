@@ -75,6 +75,17 @@ QPushButton* scaleableWindow::defaultButton() const
     return windowDefault;
 }
 
+QAbstractButton* scaleableWindow::returnButton() const
+{
+    // Outside a dialog Qt's push buttons leave Return to the window. A
+    // checkable button (a check box, a radio button, a segment) is ticked or
+    // chosen rather than pressed, so Return there goes to the default button.
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (focused && !focused->isCheckable() && focused->isVisible() && focused->isEnabled())
+        return focused;
+    return defaultButton();
+}
+
 bool scaleableWindow::Event_KeyDown(const QString& key)
 {
     Q_UNUSED(key);
@@ -99,11 +110,11 @@ void scaleableWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPushButton* button = nullptr;
+    QAbstractButton* button = nullptr;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            button = defaultButton();
+            button = returnButton();
         else if (event->key() == Qt::Key_Escape)
             button = cancelButton();
     }

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAbstractButton;
 class QPushButton;
 
 // Base of every window. Its content() widget is the coordinate space of the
@@ -17,8 +18,11 @@ class QPushButton;
 // WA_DeleteOnClose.
 //
 // A key that no control takes goes to Event_KeyDown first. When that leaves
-// it, Return (or Enter) presses the window's default button and Esc its
-// cancel button, which Qt does only in dialogs. The default button is the
+// it, Return (or Enter) presses the button that has the keyboard focus, as
+// buttons in a dialog do, and with the focus anywhere else the window's
+// default button; Esc presses its cancel button, which Qt does only in
+// dialogs. A button that is ticked or chosen (a check box, a radio button, a
+// segment) leaves Return to the default button. The default button is the
 // showing, enabled default button of the page in front (a container's own),
 // else the window's own; the cancel button is the one the window names, while
 // it shows and is enabled.
@@ -63,6 +67,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The button Return presses now; nullptr when there is none.
+    QAbstractButton* returnButton() const;
     void openObjects();
     void closeObjects();
 
