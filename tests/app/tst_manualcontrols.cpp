@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CommWindow.h"
 #include "app/MainWindow.h"
+#include "app/StepPages.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
@@ -8,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
 #include "platform/Timer.h"
+#include "procedures/onescreen/OneScreenIntro.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
@@ -478,13 +480,18 @@ void ManualControlsTest::returnInATemperatureBoxSetsItsTarget()
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::newRow("Level Platform...") << levelPlatform;
-    QTest::newRow("Starting Height...") << startingHeight;
+    QTest::addColumn<bool>("quickCheck");
+    QTest::newRow("Level Platform...") << levelPlatform << true;
+    QTest::newRow("Starting Height...") << startingHeight << true;
+    QTest::newRow("Level Platform..., quick check out of use") << levelPlatform << false;
+    QTest::newRow("Starting Height..., quick check out of use") << startingHeight << false;
 }
 
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
 {
     QFETCH(Action, action);
+    QFETCH(bool, quickCheck);
+    Globals::UseQuicker = quickCheck;
     showAdvancedTab();
     StepProbeShell probe(*m_window);
     Shell::install(&probe);
@@ -495,11 +502,19 @@ void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
     QCOMPARE(probe.atShowStep, QStringList { QStringLiteral("tab 0, Next on, step 4, clicked yes no") });
     QCOMPARE(m_window->MainTabs()->value(), 0);
     QCOMPARE(Globals::gStep, 4);
-    // The quick level check stands in for the full procedure at start; the
-    // driver disables Next on it again.
-    QCOMPARE(m_window->PagePanel1()->value(), 9);
-    QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
-    QVERIFY(!m_window->NextButton()->isEnabled());
+    if (quickCheck) {
+        // The quick level check stands in for the full procedure at start;
+        // the driver disables Next on it again.
+        QCOMPARE(m_window->PagePanel1()->value(), StepPage::QuickCheck);
+        QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
+        QVERIFY(!m_window->NextButton()->isEnabled());
+    } else {
+        // Out of use, the step shows the full procedure's intro page, and
+        // Next stays open as the button left it.
+        QCOMPARE(m_window->PagePanel1()->value(), StepPage::OneScreenIntro);
+        QVERIFY(m_window->OneScreenIntro1()->isVisible());
+        QVERIFY(m_window->NextButton()->isEnabled());
+    }
     QVERIFY(Globals::gHasClickedYes);
     QCOMPARE(m_fixture->recorder.messages, QStringList());
     QCOMPARE(m_fixture->recorder.modals.size(), 0);
