@@ -1,4 +1,5 @@
 #include "KitTestWindows.h"
+#include "support/ActiveWindow.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -148,6 +149,8 @@ private slots:
     void returnPressesTheDefaultButton();
     void focusedButtonTakesReturn_data();
     void focusedButtonTakesReturn();
+    void focusQtMovedOnLeavesReturnToTheDefault_data();
+    void focusQtMovedOnLeavesReturnToTheDefault();
     void escPressesTheCancelButton_data();
     void escPressesTheCancelButton();
     void windowKeyHandlerSeesKeysFirst_data();
@@ -612,6 +615,61 @@ void ControlsTest::focusedButtonTakesReturn()
 
     QCOMPARE(itselfClicked.count(), pressesItself ? 2 : 0);
     QCOMPARE(sendClicked.count(), pressesItself ? 0 : 2);
+}
+
+void ControlsTest::focusQtMovedOnLeavesReturnToTheDefault_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("pressesItself");
+    QTest::newRow("the focused button disabled") << "disable" << false;
+    QTest::newRow("the focused button hidden") << "hide" << false;
+    QTest::newRow("another window in front, then this one again") << "window" << true;
+}
+
+// Qt hands the focus on by itself when the button that has it is disabled or
+// hidden; the button it lands on was not the owner's choice, and Return goes
+// to the default button until the owner moves the focus. The focus leaving
+// the window and coming back keeps the owner's choice.
+void ControlsTest::focusQtMovedOnLeavesReturnToTheDefault()
+{
+    QFETCH(QString, move);
+    QFETCH(bool, pressesItself);
+    auto window = makeWindow(510, 440);
+    auto* first = KeyButtons::button(window->content(), 20);
+    auto* second = KeyButtons::button(window->content(), 60);
+    auto* next = KeyButtons::button(window->content(), 400);
+    next->setDefault(true);
+    QVERIFY(activate(window.get()));
+    (move == QLatin1String("window") ? second : first)->setFocus();
+    if (move == QLatin1String("disable")) {
+        first->setEnabled(false);
+    } else if (move == QLatin1String("hide")) {
+        first->setVisible(false);
+    } else {
+        // As a message box comes up in front, takes the focus and closes.
+        auto other = makeWindow(320, 320);
+        auto* ok = KeyButtons::button(other->content(), 20);
+        QVERIFY(activate(other.get()));
+        ok->setFocus();
+        QCOMPARE(QApplication::focusWidget(), ok);
+        other->close();
+        QVERIFY(activate(window.get()));
+    }
+    QCOMPARE(window->focusWidget(), second);
+    QSignalSpy secondClicked(second, &QPushButton::clicked);
+    QSignalSpy nextClicked(next, &QPushButton::clicked);
+
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(secondClicked.count(), pressesItself ? 1 : 0);
+    QCOMPARE(nextClicked.count(), pressesItself ? 0 : 1);
+
+    // The owner moves the focus away and back: the button is chosen now.
+    QTest::keyClick(second, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QCOMPARE(window->focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(secondClicked.count(), pressesItself ? 2 : 1);
 }
 
 void ControlsTest::escPressesTheCancelButton_data()

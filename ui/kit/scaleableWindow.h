@@ -22,7 +22,10 @@ class QPushButton;
 // buttons in a dialog do, and with the focus anywhere else the window's
 // default button; Esc presses its cancel button, which Qt does only in
 // dialogs. A button that is ticked or chosen (a check box, a radio button, a
-// segment) leaves Return to the default button. The default button is the
+// segment) leaves Return to the default button, and so does a button that
+// got the focus only because Qt moved it on from a control that was
+// disabled or hidden (a step that disables Next hands it to "< Back"),
+// until the owner moves the focus again. The default button is the
 // showing, enabled default button of the page in front (a container's own),
 // else the window's own; the cancel button is the one the window names, while
 // it shows and is enabled.
@@ -69,6 +72,7 @@ protected:
 private:
     // The button Return presses now; nullptr when there is none.
     QAbstractButton* returnButton() const;
+    void noteFocusChange(QWidget* old, QWidget* now);
     void openObjects();
     void closeObjects();
 
@@ -76,4 +80,7 @@ private:
     QPointer<QPushButton> m_cancelButton;
     bool m_open = false;
     bool m_closed = false;
+    QMetaObject::Connection m_focusWatch;
+    // Qt, not the owner, gave the focus to the control that has it.
+    bool m_focusMovedByQt = false;
 };
