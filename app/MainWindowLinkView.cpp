@@ -148,7 +148,7 @@ void MainWindowLinkView::refreshAndCloseConnectionWindow()
 
 void MainWindowLinkView::resetOneScreen()
 {
-    Globals::OSProcessReset();
+    Globals::OSProcessResetOnConnectionChange();
 }
 
 void MainWindowLinkView::selectMainTab(int index)

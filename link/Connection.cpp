@@ -62,6 +62,10 @@ void runConnectionSteps()
         return;
 
     // The view is fetched again: the message box ran a nested event loop.
+    // A printer that has just started (after a restart on the open port as
+    // well) is homed nowhere, so the one-screen procedure starts again; its
+    // reset opens Next, which waits for the owner to close the message.
+    link.view().resetOneScreen();
     link.view().setItemEnabled(LinkView::Item::NextButton, true);
     // A printer that did not reset prints on: its next progress report
     // raises the guard again.

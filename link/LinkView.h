@@ -66,7 +66,7 @@ public:
     // when it is open.
     virtual void refreshAndCloseConnectionWindow() = 0;
     // Returns the one-screen levelling procedure to its first state
-    // (enables Next; sends "M503" only while connected).
+    // (enables Next; sends nothing).
     virtual void resetOneScreen() = 0;
 
     virtual void selectMainTab(int index) = 0;

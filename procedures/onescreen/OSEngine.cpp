@@ -7,6 +7,7 @@
 #include "procedures/onescreen/OneScreen.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
+#include "ui/widgets/BedMotionButtons.h"
 
 namespace OSEngine {
 
@@ -136,6 +137,12 @@ void setMainButtonEnabled(bool enabled)
 {
     if (OneScreen* onePage = Globals::OSPage())
         onePage->PushButton1()->setEnabled(enabled);
+}
+
+void setBedPanelEnabled(bool enabled)
+{
+    if (OneScreen* onePage = Globals::OSPage())
+        onePage->BedMotionButtons1()->setEnabled(enabled);
 }
 
 } // namespace OSEngine

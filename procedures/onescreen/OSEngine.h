@@ -60,5 +60,8 @@ void showPage(int page);
 void setCaption(const QString& caption);
 void setStatus(const QString& status);
 void setMainButtonEnabled(bool enabled);
+// Switches the bed-motion panel until the next page selection, whose rule
+// switches it again.
+void setBedPanelEnabled(bool enabled);
 
 } // namespace OSEngine

@@ -95,7 +95,7 @@ void OSProcess()
         OSEngine::startingHeight();
 }
 
-void OSProcessReset()
+void OSProcessResetOnConnectionChange()
 {
     Shell::instance().setNextEnabled(true);
 
@@ -107,10 +107,15 @@ void OSProcessReset()
     OSEngine::setCaption(QStringLiteral("Begin Checking Starting Height"));
 
     OSEngine::setMainButtonEnabled(true);
+}
 
-    // Every disconnection clears the connection flag before it resets, so
-    // only the Reset button asks a connected printer; the answer's Z offset
-    // arrives after this has returned.
+void OSProcessReset()
+{
+    OSProcessResetOnConnectionChange();
+
+    // The printer link resets without asking, so only the Reset button asks
+    // a connected printer; the answer's Z offset arrives after this has
+    // returned.
     if (flagCommPortReady())
         OSEngine::askForSettings();
 }

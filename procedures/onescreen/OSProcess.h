@@ -69,6 +69,12 @@ void OSProcess();
 // text and the last reported Z offset stay as they are.
 void OSProcessReset();
 
+// The same reset, asking the printer nothing: what the printer link runs
+// when a connection ends and when one begins. A printer that has just
+// started (one that restarted on the open port too) is homed nowhere, so
+// nothing the procedure moved to or measured holds any more.
+void OSProcessResetOnConnectionChange();
+
 // The page the procedure writes; the page announces itself when it is built
 // and withdraws when it goes. Without one the procedure still enables Next
 // and asks for the settings.

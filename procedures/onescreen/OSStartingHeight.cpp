@@ -36,26 +36,29 @@ bool toTheCentre()
     return true;
 }
 
-// Ends the phase: Next goes on, and the finished page keeps the bed panel
-// off, so nothing opens the main button again: it would take no step and
-// only disable Next.
+// Ends the phase: Next goes on, and neither input of the page stays open: a
+// bed move would open the main button again, whose click would take no step
+// and only disable Next.
 void endPhase()
 {
     Globals::OSAtStartingHeight = false;
     Globals::OSSettingStartingHeight = false;
     Shell::instance().setNextEnabled(true);
-    showPage(11);
+    setBedPanelEnabled(false);
     setMainButtonEnabled(false);
 }
 
 // The printer has answered "M503" without an offset this program can read
 // (built without the setting, or reporting it in another form): there is
 // nothing to compute a new one from, and waiting brings no report. Nothing
-// is stored; the phase ends and the owner goes on.
+// is stored; the phase ends and the owner goes on. The page stays on the
+// starting-height instruction, since the finished page would say that the
+// height is set.
 bool withoutOffset()
 {
     Globals::showMessage(QString::fromUtf8(noOffsetMessage));
     endPhase();
+    setStatus(QStringLiteral("The Starting Height was not saved."));
     return true;
 }
 
@@ -74,6 +77,7 @@ bool save()
     // After homing Z the printer's Z 0 is then the height the user set.
     if (!storeZOffset(Globals::OldZOffset - Globals::ZPosition()))
         return false;
+    showPage(11);
     endPhase();
     if (!send(QStringLiteral("G28 Z")))
         return false;

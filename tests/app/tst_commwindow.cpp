@@ -7,6 +7,7 @@
 #include "support/DesignRow.h"
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
+#include "support/ReplyTimeoutWatch.h"
 #include "ui/kit/MenuRouter.h"
 #include "ui/kit/ScaleablePushButton.h"
 #include "ui/kit/scaleableCheckBox.h"
@@ -62,6 +63,7 @@ private slots:
     void returnOutsideTheInputPressesSend();
     void inputGoesOutLineByLine_data();
     void inputGoesOutLineByLine();
+    void lineTooLongMessageHoldsTheReplyTimeout();
     void logKeepsTheNewestLines();
     void refusedLinesAreEchoedAfterTheMessage_data();
     void refusedLinesAreEchoedAfterTheMessage();
@@ -390,6 +392,25 @@ void CommWindowTest::inputGoesOutLineByLine()
     QCOMPARE(m_fixture->recorder.messages, messages);
     QCOMPARE(terminal->CommRx()->toPlainText(), shownHeading + echo);
     QCOMPARE(terminal->CommTX()->toPlainText(), QString());
+}
+
+// While "line too long" is up, the reply time-out keeps its time: the owner
+// reading it gets no "Connection Failed - Timeout!" behind it.
+void CommWindowTest::lineTooLongMessageHoldsTheReplyTimeout()
+{
+    QVERIFY(connectToSimulator());
+    CommWindow* terminal = openTerminal();
+    QVERIFY(terminal);
+    QTest::keyClicks(terminal->CommTX(), QStringLiteral("M117 ") + QString(92, QLatin1Char('A')));
+    const ReplyTimeoutWatch watch(m_fixture->recorder);
+
+    QTest::mouseClick(terminal->SendButton(), Qt::LeftButton);
+
+    QCOMPARE(m_fixture->recorder.messages,
+        QStringList { QStringLiteral("This line was not sent: it is longer than the 96 characters a printer "
+                                     "reads as one command.") });
+    QVERIFY2(watch.keptItsTime(), qPrintable(QString::number(watch.lostTime())));
+    QVERIFY(onlyMarkerArrives(m_fixture->sim));
 }
 
 void CommWindowTest::logKeepsTheNewestLines()

@@ -45,6 +45,7 @@ private slots:
 
     void heatPlatformThenExtruder();
     void returnPressesThePlatformThenTheExtruderButton();
+    void returnAfterNextClickedPressesThePlatformButton();
     void reportTurnsTheCaptionsOnAndFillsTheWidgets();
     void reportedTargetOfZeroTurnsTheCaptionBackOff();
     void extruderOpensTheWayAboveFourFifthsOfItsTarget_data();
@@ -183,6 +184,28 @@ void HeatingStepsTest::returnPressesThePlatformThenTheExtruderButton()
     QVERIFY(awaitReceived(m_fixture->sim, "M104 T0 S220\n"));
     QCOMPARE(Globals::gStep, 6);
     QVERIFY(!m_window->NextButton()->isEnabled());
+}
+
+// The owner clicks Next into the heating step: the step disables Next, and
+// the focus Qt then moves on to "< Back" is not the owner's choice, so
+// Return still presses the page's default button.
+void HeatingStepsTest::returnAfterNextClickedPressesThePlatformButton()
+{
+    QVERIFY(arriveAtHeating());
+    Globals::gStep = 5;
+    m_window->NextButton()->setEnabled(true);
+    QTest::mouseClick(m_window->NextButton(), Qt::LeftButton);
+    QCOMPARE(Globals::gStep, 6);
+    QVERIFY(!m_window->NextButton()->isEnabled());
+    QWidget* focus = m_window->focusWidget();
+    QVERIFY(focus);
+    QCOMPARE(focus, m_window->BackButton());
+
+    QTest::keyClick(focus, Qt::Key_Return);
+
+    QVERIFY(awaitReceived(m_fixture->sim, "M140 S70\n"));
+    QCOMPARE(Globals::gStep, 6);
+    QCOMPARE(m_window->PagePanel1()->value(), 7);
 }
 
 void HeatingStepsTest::reportTurnsTheCaptionsOnAndFillsTheWidgets()

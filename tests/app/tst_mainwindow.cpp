@@ -507,8 +507,9 @@ void MainWindowTest::yesBoxOpensNext()
     QVERIFY(!Globals::gHasClickedYes);
 }
 
-// Next is the window's default button: Return on the welcome page presses it
-// once "Yes" has opened the way on, and the flow moves to step 2.
+// Next is the window's default button: Return with the focus on the
+// welcome page's "Yes" presses it once "Yes" has opened the way on, and the
+// flow moves to step 2.
 void MainWindowTest::returnOnTheWelcomePageMovesToStep2()
 {
     scaleableCheckBox* yes = m_window->UIStep1()->ReadManual();
@@ -520,6 +521,8 @@ void MainWindowTest::returnOnTheWelcomePageMovesToStep2()
     });
     QSignalSpy clicked(m_window->NextButton(), &QPushButton::clicked);
     QCOMPARE(Globals::gStep, 1);
+    yes->setFocus();
+    QCOMPARE(m_window->focusWidget(), yes);
 
     QTest::keyClick(yes, Qt::Key_Return);
     QCOMPARE(clicked.count(), 0);
@@ -527,6 +530,7 @@ void MainWindowTest::returnOnTheWelcomePageMovesToStep2()
 
     QTest::mouseClick(yes, Qt::LeftButton);
     QVERIFY(yes->isChecked());
+    QCOMPARE(m_window->focusWidget(), yes);
     QTest::keyClick(yes, Qt::Key_Return);
 
     QCOMPARE(clicked.count(), 1);

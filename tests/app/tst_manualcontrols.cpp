@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/CommWindow.h"
 #include "app/MainWindow.h"
+#include "app/StepPages.h"
 #include "link/Globals.h"
 #include "link/PrinterLink.h"
 #include "pages/getstarted/ContainerControl9.h"
@@ -8,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "platform/Pictures.h"
 #include "platform/Timer.h"
+#include "procedures/onescreen/OneScreenIntro.h"
 #include "procedures/quickcheck/SimpleLevelCheck.h"
 #include "support/LinkTestSupport.h"
 #include "support/MainWindowFixture.h"
@@ -31,6 +33,7 @@
 #include "ui/widgets/ExtruderTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureDisplay.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
@@ -435,24 +438,39 @@ void ManualControlsTest::hiddenSetPointsSendOnlyWholeNumbers()
 void ManualControlsTest::returnInATemperatureBoxSetsItsTarget_data()
 {
     QTest::addColumn<bool>("bed");
+    QTest::addColumn<bool>("tabToSet");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("extruder") << false << QStringLiteral("200") << QByteArray("M104 S200\n");
-    QTest::newRow("platform") << true << QStringLiteral("70") << QByteArray("M140 S70\n");
+    QTest::newRow("extruder") << false << false << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("extruder, on Set") << false << true << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("platform") << true << false << QStringLiteral("70") << QByteArray("M140 S70\n");
+    QTest::newRow("platform, on Set") << true << true << QStringLiteral("70") << QByteArray("M140 S70\n");
 }
 
+// Return, then keypad Enter, in the box or, after Tab, on the panel's
+// "Set": the Set line each time.
 void ManualControlsTest::returnInATemperatureBoxSetsItsTarget()
 {
     QFETCH(bool, bed);
+    QFETCH(bool, tabToSet);
     QFETCH(QString, typed);
     QFETCH(QByteArray, line);
+    QVERIFY(MainWindowFixture::showWindowInFront());
     QVERIFY(m_fixture->connectAndForget());
     showAdvancedTab();
     scaleableComboBox* box = bed ? m_window->BedTemperatureControl1()->BedSetPoint()
                                  : m_window->ExtruderTemperatureControl1()->ExtSetPoint();
+    QPushButton* set = bed ? m_window->BedTemperatureControl1()->BedSetButton()
+                           : m_window->ExtruderTemperatureControl1()->ExtSetButton();
+    box->setFocus();
     QTest::keyClicks(box, typed);
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    if (tabToSet) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), set);
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY2(awaitReceived(m_fixture->sim, line + line), m_fixture->sim.received().constData());
     QCOMPARE(m_window->MainTabs()->value(), 2);
     QCOMPARE(m_fixture->recorder.messages, QStringList());
@@ -462,13 +480,18 @@ void ManualControlsTest::returnInATemperatureBoxSetsItsTarget()
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow_data()
 {
     QTest::addColumn<Action>("action");
-    QTest::newRow("Level Platform...") << levelPlatform;
-    QTest::newRow("Starting Height...") << startingHeight;
+    QTest::addColumn<bool>("quickCheck");
+    QTest::newRow("Level Platform...") << levelPlatform << true;
+    QTest::newRow("Starting Height...") << startingHeight << true;
+    QTest::newRow("Level Platform..., quick check out of use") << levelPlatform << false;
+    QTest::newRow("Starting Height..., quick check out of use") << startingHeight << false;
 }
 
 void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
 {
     QFETCH(Action, action);
+    QFETCH(bool, quickCheck);
+    Globals::UseQuicker = quickCheck;
     showAdvancedTab();
     StepProbeShell probe(*m_window);
     Shell::install(&probe);
@@ -479,11 +502,19 @@ void ManualControlsTest::levelButtonsEnterTheGetStartedFlow()
     QCOMPARE(probe.atShowStep, QStringList { QStringLiteral("tab 0, Next on, step 4, clicked yes no") });
     QCOMPARE(m_window->MainTabs()->value(), 0);
     QCOMPARE(Globals::gStep, 4);
-    // The quick level check stands in for the full procedure at start; the
-    // driver disables Next on it again.
-    QCOMPARE(m_window->PagePanel1()->value(), 9);
-    QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
-    QVERIFY(!m_window->NextButton()->isEnabled());
+    if (quickCheck) {
+        // The quick level check stands in for the full procedure at start;
+        // the driver disables Next on it again.
+        QCOMPARE(m_window->PagePanel1()->value(), StepPage::QuickCheck);
+        QVERIFY(m_window->SimpleLevelCheck1()->isVisible());
+        QVERIFY(!m_window->NextButton()->isEnabled());
+    } else {
+        // Out of use, the step shows the full procedure's intro page, and
+        // Next stays open as the button left it.
+        QCOMPARE(m_window->PagePanel1()->value(), StepPage::OneScreenIntro);
+        QVERIFY(m_window->OneScreenIntro1()->isVisible());
+        QVERIFY(m_window->NextButton()->isEnabled());
+    }
     QVERIFY(Globals::gHasClickedYes);
     QCOMPARE(m_fixture->recorder.messages, QStringList());
     QCOMPARE(m_fixture->recorder.modals.size(), 0);

@@ -29,6 +29,7 @@ private slots:
     void bedMotionClickEnablesTheMainButton();
     void disconnectionResetsThePage();
     void printerGoneMidClickLeavesThePageAtItsStart();
+    void printerRestartPutsThePageBackToItsStart();
 
 private:
     MainWindow* m_window = nullptr;
@@ -151,6 +152,41 @@ void OneScreenWindowTest::printerGoneMidClickLeavesThePageAtItsStart()
     QVERIFY(page->PushButton1()->isEnabled());
     QCOMPARE(page->StatusLabel()->text(), QStringLiteral("Checking Starting Height 1/1"));
     QVERIFY(m_window->NextButton()->isEnabled());
+}
+
+// The printer restarts on the open port in the middle of the checking pass:
+// the window's page is back at its start with nothing sent, and the next
+// click homes before it moves.
+void OneScreenWindowTest::printerRestartPutsThePageBackToItsStart()
+{
+    SimulatedPrinter& sim = m_fixture->sim;
+    QVERIFY(m_fixture->connect());
+    OneScreen* page = m_window->OneScreen1();
+    Globals::OSProcessReset();
+    QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(page->BedMotionButtons1()->MoveDown100th(), Qt::LeftButton);
+    QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
+    QCOMPARE(page->scaleablePagePanel1()->value(), 2);
+    QVERIFY(QTest::qWaitFor([&] { return sim.received().endsWith("G1 F2000 X20 Y50\n"); }, 5000));
+    const int connections = Globals::ConnectionCount;
+    m_fixture->forget();
+
+    sim.sendStart();
+    QVERIFY(QTest::qWaitFor([&] { return Globals::ConnectionCount == connections + 1; }, 5000));
+
+    QCOMPARE(m_fixture->recorder.messages, QStringList { QStringLiteral("Connected!") });
+    QCOMPARE(page->scaleablePagePanel1()->value(), 0);
+    QCOMPARE(page->PushButton1()->text(), QStringLiteral("Begin Checking Starting Height"));
+    QVERIFY(page->PushButton1()->isEnabled());
+    QVERIFY(!page->BedMotionButtons1()->isEnabled());
+    QVERIFY(m_window->NextButton()->isEnabled());
+    QVERIFY2(onlyMarkerArrives(sim), sim.received().constData());
+    sim.clearReceived();
+
+    QTest::mouseClick(page->PushButton1(), Qt::LeftButton);
+
+    QVERIFY2(awaitReceived(sim, "M84 S0\nG28\nG1 F2000 X100 Y125 Z3\n"), sim.received().constData());
+    QCOMPARE(page->scaleablePagePanel1()->value(), 1);
 }
 
 QTEST_MAIN(OneScreenWindowTest)

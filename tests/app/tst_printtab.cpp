@@ -23,6 +23,7 @@
 #include "ui/widgets/BedTemperatureControl.h"
 #include "ui/widgets/ExtruderTemperatureControl.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -71,10 +72,15 @@ private slots:
     void finishedPageAndFilamentNoLeadBackToHeating();
     void reachingThePrintTabPutsAwayTheFullControls_data();
     void reachingThePrintTabPutsAwayTheFullControls();
-    void returnInAFullControlsBoxOnlySetsItsTarget_data();
-    void returnInAFullControlsBoxOnlySetsItsTarget();
+    void returnInAFullControlsPanelOnlySetsItsTarget_data();
+    void returnInAFullControlsPanelOnlySetsItsTarget();
+    void returnOnRefreshListRefreshes();
 
 private:
+    // The full controls shown with a file chosen and the extruder hot:
+    // "Prepare Print >", the page's default button, is ready, and so is
+    // "Print Now" behind it.
+    void showFullControlsWithAFileChosen();
     // Whatever the printer got since the last check, once a marker of its
     // own has arrived behind it.
     QByteArray receivedUpToMarker();
@@ -370,20 +376,8 @@ void PrintTabTest::reachingThePrintTabPutsAwayTheFullControls()
     QCOMPARE(chooser->PrintButton()->isEnabled(), filamentLoaded);
 }
 
-void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget_data()
+void PrintTabTest::showFullControlsWithAFileChosen()
 {
-    QTest::addColumn<bool>("bed");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QByteArray>("line");
-    QTest::newRow("extruder") << false << QStringLiteral("200") << QByteArray("M104 S200\n");
-    QTest::newRow("platform") << true << QStringLiteral("70") << QByteArray("M140 S70\n");
-}
-
-void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget()
-{
-    QFETCH(bool, bed);
-    QFETCH(QString, typed);
-    QFETCH(QByteArray, line);
     m_fixture->sim.setTemperatures(215, 220, 70, 70);
     QVERIFY(m_fixture->connectAndForget());
     PrintContainer1* chooser = m_window->PrintUI1();
@@ -394,24 +388,58 @@ void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget()
     QVERIFY(pollUntil("M105"));
     QVERIFY(pollUntil("M105"));
     QVERIFY(m_window->PrintUI2()->PrintNowButton()->isEnabled());
-    // Full controls shown, and a file chosen: "Prepare Print >", the page's
-    // default button, is ready.
     clickBox(chooser->FullControlsCheckbox());
     QVERIFY(chooser->PrintUIFull()->isVisible());
     QListWidget* list = chooser->SDFileList();
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
     QCOMPARE(m_window->defaultButton(), chooser->PrintButton());
+}
+
+void PrintTabTest::returnInAFullControlsPanelOnlySetsItsTarget_data()
+{
+    QTest::addColumn<bool>("bed");
+    QTest::addColumn<bool>("tabToSet");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("extruder, in the box")
+        << false << false << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("extruder, on Set") << false << true << QStringLiteral("200") << QByteArray("M104 S200\n");
+    QTest::newRow("platform, in the box")
+        << true << false << QStringLiteral("70") << QByteArray("M140 S70\n");
+    QTest::newRow("platform, on Set") << true << true << QStringLiteral("70") << QByteArray("M140 S70\n");
+}
+
+// A target typed, then Return in the box or, after Tab, on the panel's
+// "Set": twice exactly the Set line, never the chosen file's "M23" or "M24".
+void PrintTabTest::returnInAFullControlsPanelOnlySetsItsTarget()
+{
+    QFETCH(bool, bed);
+    QFETCH(bool, tabToSet);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, line);
+    showFullControlsWithAFileChosen();
+    if (QTest::currentTestFailed())
+        return;
+    PrintContainer1* chooser = m_window->PrintUI1();
     PrintContainerFull* full = chooser->PrintUIFull();
     scaleableComboBox* box = bed ? full->BedTemperatureControl1()->BedSetPoint()
                                  : full->ExtruderTemperatureControl1()->ExtSetPoint();
+    QPushButton* set = bed ? full->BedTemperatureControl1()->BedSetButton()
+                           : full->ExtruderTemperatureControl1()->ExtSetButton();
+    box->setFocus();
     QTest::keyClicks(box, typed);
+    if (tabToSet) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), set);
+    }
+    QWidget* focus = QApplication::focusWidget();
 
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Return);
     QCOMPARE(receivedUpToMarker(), line);
     // Another hot report between the two, as the poll brings them.
     QVERIFY(pollUntil("M105"));
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Return);
     QCOMPARE(receivedUpToMarker(), line);
 
     QVERIFY(chooser->isVisible());
@@ -419,6 +447,28 @@ void PrintTabTest::returnInAFullControlsBoxOnlySetsItsTarget()
     QVERIFY(!Globals::flagPrinting);
     QCOMPARE(Globals::SDFilePrinting, QString());
     QCOMPARE(box->currentText(), typed);
+    QCOMPARE(m_fixture->recorder.messages, QStringList());
+}
+
+// With a file chosen, Return on a focused "Refresh List" lists the card
+// afresh and prepares no print.
+void PrintTabTest::returnOnRefreshListRefreshes()
+{
+    showFullControlsWithAFileChosen();
+    if (QTest::currentTestFailed())
+        return;
+    PrintContainer1* chooser = m_window->PrintUI1();
+    chooser->RefreshListButton()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), chooser->RefreshListButton());
+
+    QTest::keyClick(chooser->RefreshListButton(), Qt::Key_Return);
+
+    QCOMPARE(receivedUpToMarker(), QByteArray("M22\nM21\nM20\n"));
+    QVERIFY(chooser->isVisible());
+    QVERIFY(!m_window->PrintUI2()->isVisible());
+    QCOMPARE(Globals::SDFilePrinting, QString());
+    QTRY_COMPARE(
+        rows(chooser->SDFileList()), (QStringList { QStringLiteral("A.GCO"), QStringLiteral("B.GCO") }));
     QCOMPARE(m_fixture->recorder.messages, QStringList());
 }
 

@@ -290,9 +290,10 @@ void TestConnectionPage::automaticConnectionConnectsToTheAnsweringPrinter()
 
     QCOMPARE(f->recorder.messages, QStringList { "Connected to Port: ttyUSB-sim !" });
     QCOMPARE(view->texts.value(Item::StatusLabel), QStringLiteral("Tarvo connected"));
+    // After the message the one-screen reset opens Next, then the link does.
     QCOMPARE(f->shell.calls,
-        (QStringList {
-            "setNextEnabled false", "message Connected to Port: ttyUSB-sim !", "setNextEnabled true" }));
+        (QStringList { "setNextEnabled false", "message Connected to Port: ttyUSB-sim !",
+            "setNextEnabled true", "setNextEnabled true" }));
     QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->link().AutoConnectionTimer().mode(), Mode::Off);
     QVERIFY(host->page->AutoConnectButton()->isEnabled());

@@ -1,4 +1,5 @@
 #include "KitTestWindows.h"
+#include "support/ActiveWindow.h"
 #include "ui/kit/Registries.h"
 #include "ui/kit/ScaleableLabel.h"
 #include "ui/kit/ScaleablePushButton.h"
@@ -146,6 +147,10 @@ private slots:
     void tabPanelIgnoresTheWheel();
     void returnPressesTheDefaultButton_data();
     void returnPressesTheDefaultButton();
+    void focusedButtonTakesReturn_data();
+    void focusedButtonTakesReturn();
+    void focusQtMovedOnLeavesReturnToTheDefault_data();
+    void focusQtMovedOnLeavesReturnToTheDefault();
     void escPressesTheCancelButton_data();
     void escPressesTheCancelButton();
     void windowKeyHandlerSeesKeysFirst_data();
@@ -523,23 +528,148 @@ void ControlsTest::returnPressesTheDefaultButton()
     own->setGeometry(10, 50, 100, 20);
     own->setDefault(pageHasDefault);
     own->setEnabled(pageDefaultEnabled);
-    auto* back = new ScaleablePushButton(window->content());
-    back->setGeometry(468, 448, 100, 20);
+    auto* box = new scaleableCheckBox(window->content());
+    box->setGeometry(468, 448, 100, 20);
     panel->setValue(pageShown ? 0 : 1);
     QVERIFY(openWindow(*window));
     QSignalSpy nextClicked(next, &QPushButton::clicked);
     QSignalSpy ownClicked(own, &QPushButton::clicked);
     QSignalSpy hiddenClicked(hidden, &QPushButton::clicked);
 
-    // From a text field, from a plain button, and with no focus at all.
-    QWidget* focus = pageShown ? static_cast<QWidget*>(field) : back;
+    // With the focus in a text field, on a check box, and nowhere at all.
+    QWidget* focus = pageShown ? static_cast<QWidget*>(field) : box;
+    focus->setFocus();
     QTest::keyClick(focus, Qt::Key_Return);
-    QTest::keyClick(back, Qt::Key_Enter, Qt::KeypadModifier);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    box->clearFocus();
+    QCOMPARE(window->focusWidget(), nullptr);
     QTest::keyClick(window.get(), Qt::Key_Return);
 
     QCOMPARE(nextClicked.count(), pressed == QLatin1String("next") ? 3 : 0);
     QCOMPARE(ownClicked.count(), pressed == QLatin1String("page") ? 3 : 0);
     QCOMPARE(hiddenClicked.count(), 0);
+}
+
+void ControlsTest::focusedButtonTakesReturn_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pressesItself");
+    const int none = Qt::NoModifier;
+    QTest::newRow("push button") << "push" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("push button, keypad Enter")
+        << "push" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+    QTest::newRow("bevel button") << "bevel" << int(Qt::Key_Return) << none << true;
+    QTest::newRow("check box") << "check" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("radio button") << "radio" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("segment") << "segment" << int(Qt::Key_Return) << none << false;
+    QTest::newRow("list") << "list" << int(Qt::Key_Return) << none << false;
+}
+
+// A button that is pressed takes Return and keypad Enter when it has the
+// focus; one that is ticked or chosen, and a list, leave the key to the
+// default button. Qt does neither outside dialogs.
+void ControlsTest::focusedButtonTakesReturn()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pressesItself);
+    auto window = makeWindow(510, 440);
+    const KeyButtons buttons(window->content());
+    QWidget* focus = nullptr;
+    if (control == QLatin1String("push")) {
+        focus = buttons.plain;
+    } else if (control == QLatin1String("bevel")) {
+        auto* bevel = new scaleableBevelButton(window->content());
+        bevel->setText(QStringLiteral("Up"));
+        bevel->setFocusPolicy(Qt::StrongFocus);
+        focus = bevel;
+    } else if (control == QLatin1String("check")) {
+        focus = new scaleableCheckBox(window->content());
+    } else if (control == QLatin1String("radio")) {
+        focus = new scaleableRadioButton(window->content());
+    } else if (control == QLatin1String("segment")) {
+        auto* segments = new scaleableSegmentedControl(window->content());
+        segments->appendSegment(QStringLiteral("1 mm"), 60, true);
+        segments->appendSegment(QStringLiteral("10 mm"), 60);
+        focus = segments->findChildren<QAbstractButton*>().first();
+    } else {
+        auto* list = new scaleableListBox(window->content());
+        list->addItem(QStringLiteral("ttyACM0"));
+        focus = list;
+    }
+    focus->setGeometry(20, 20, 120, 24);
+    QVERIFY(openWindow(*window));
+    focus->setFocus();
+    QCOMPARE(window->focusWidget(), focus);
+    // The plain button, which has no focus here, stands in for the list.
+    auto* button = qobject_cast<QAbstractButton*>(focus);
+    QSignalSpy itselfClicked(button ? button : buttons.plain, &QAbstractButton::clicked);
+    QSignalSpy sendClicked(buttons.send, &QPushButton::clicked);
+
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(itselfClicked.count(), pressesItself ? 2 : 0);
+    QCOMPARE(sendClicked.count(), pressesItself ? 0 : 2);
+}
+
+void ControlsTest::focusQtMovedOnLeavesReturnToTheDefault_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<bool>("pressesItself");
+    QTest::newRow("the focused button disabled") << "disable" << false;
+    QTest::newRow("the focused button hidden") << "hide" << false;
+    QTest::newRow("another window in front, then this one again") << "window" << true;
+}
+
+// Qt hands the focus on by itself when the button that has it is disabled or
+// hidden; the button it lands on was not the owner's choice, and Return goes
+// to the default button until the owner moves the focus. The focus leaving
+// the window and coming back keeps the owner's choice.
+void ControlsTest::focusQtMovedOnLeavesReturnToTheDefault()
+{
+    QFETCH(QString, move);
+    QFETCH(bool, pressesItself);
+    auto window = makeWindow(510, 440);
+    auto* first = KeyButtons::button(window->content(), 20);
+    auto* second = KeyButtons::button(window->content(), 60);
+    auto* next = KeyButtons::button(window->content(), 400);
+    next->setDefault(true);
+    QVERIFY(activate(window.get()));
+    (move == QLatin1String("window") ? second : first)->setFocus();
+    if (move == QLatin1String("disable")) {
+        first->setEnabled(false);
+    } else if (move == QLatin1String("hide")) {
+        first->setVisible(false);
+    } else {
+        // As a message box comes up in front, takes the focus and closes.
+        auto other = makeWindow(320, 320);
+        auto* ok = KeyButtons::button(other->content(), 20);
+        QVERIFY(activate(other.get()));
+        ok->setFocus();
+        QCOMPARE(QApplication::focusWidget(), ok);
+        other->close();
+        QVERIFY(activate(window.get()));
+    }
+    QCOMPARE(window->focusWidget(), second);
+    QSignalSpy secondClicked(second, &QPushButton::clicked);
+    QSignalSpy nextClicked(next, &QPushButton::clicked);
+
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(secondClicked.count(), pressesItself ? 1 : 0);
+    QCOMPARE(nextClicked.count(), pressesItself ? 0 : 1);
+
+    // The owner moves the focus away and back: the button is chosen now.
+    QTest::keyClick(second, Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    QCOMPARE(window->focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Return);
+    QCOMPARE(secondClicked.count(), pressesItself ? 2 : 1);
 }
 
 void ControlsTest::escPressesTheCancelButton_data()
@@ -611,7 +741,9 @@ void ControlsTest::windowKeyHandlerSeesKeysFirst()
     const KeyButtons buttons(window.content());
     window.setCancelButton(buttons.done);
     QVERIFY(openWindow(window));
+    buttons.plain->setFocus();
     QSignalSpy doneClicked(buttons.done, &QPushButton::clicked);
+    QSignalSpy plainClicked(buttons.plain, &QPushButton::clicked);
     QSignalSpy sendClicked(buttons.send, &QPushButton::clicked);
 
     QTest::keyClick(buttons.plain, Qt::Key_A);
@@ -622,7 +754,9 @@ void ControlsTest::windowKeyHandlerSeesKeysFirst()
 
     const QString esc(QChar(27));
     QCOMPARE(window.keys, QStringList({ "a", esc, "\r", esc, "" }));
-    QCOMPARE(sendClicked.count(), consumes ? 0 : 1);
+    // Return presses the button that has the focus.
+    QCOMPARE(plainClicked.count(), consumes ? 0 : 1);
+    QCOMPARE(sendClicked.count(), 0);
     QCOMPARE(doneClicked.count(), consumes ? 0 : 2);
 }
 

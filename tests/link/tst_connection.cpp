@@ -468,8 +468,11 @@ void TestConnection::connectionStepsRunInOrder()
         (QStringList {
             "text StatusLabel=Tarvo connected", "close ConnectionWindow", "refresh StatusIndicator" }));
     QCOMPARE(monitorWhenShown, Mode::Multiple);
+    // After the message: the one-screen procedure starts again (its reset
+    // opens Next), then Next.
     QCOMPARE(f->view.calls.mid(callsWhenShown.size()),
-        (QStringList { "enabled NextButton=1", "refresh StatusIndicator" }));
+        (QStringList {
+            "reset OneScreen", "enabled NextButton=1", "enabled NextButton=1", "refresh StatusIndicator" }));
     QCOMPARE(f->recorder.messages, QStringList { "Connected!" });
     QVERIFY(!Globals::flagPrinting);
     QCOMPARE(f->link().TimeoutTimer().mode(), Mode::Single);

@@ -59,6 +59,7 @@ private slots:
     void loadFilamentSwapsThePagesForGood();
     void leftoverSetPointSendsItsText_data();
     void leftoverSetPointSendsItsText();
+    void returnInTheExtruderBoxSetsItsTarget_data();
     void returnInTheExtruderBoxSetsItsTarget();
     void temperatureWidgetsAreLiveWhileOpen();
 
@@ -311,20 +312,36 @@ void TestChangeFilamentWindow::leftoverSetPointSendsItsText()
     QCOMPARE(f->recorder.messages, QStringList());
 }
 
+void TestChangeFilamentWindow::returnInTheExtruderBoxSetsItsTarget_data()
+{
+    QTest::addColumn<bool>("tabToSet");
+    QTest::newRow("in the box") << false;
+    QTest::newRow("on Set") << true;
+}
+
+// Return twice in the box or, after Tab, on the panel's "Set": the Set line
+// each time, and the window stays.
 void TestChangeFilamentWindow::returnInTheExtruderBoxSetsItsTarget()
 {
+    QFETCH(bool, tabToSet);
     QVERIFY(connectTo(f->sim));
     ChangeFilamentWindow* window = openWindow();
     QVERIFY(window);
     f->sim.clearReceived();
     f->recorder.clear();
-    scaleableComboBox* box = window->ChangeFilamentUI()->ExtruderTemperatureControl1()->ExtSetPoint();
+    ExtruderTemperatureControl* panel = window->ChangeFilamentUI()->ExtruderTemperatureControl1();
+    scaleableComboBox* box = panel->ExtSetPoint();
     box->setFocus();
     QCOMPARE(QApplication::focusWidget(), box);
 
     QTest::keyClicks(box, QStringLiteral("220"));
-    QTest::keyClick(box, Qt::Key_Return);
-    QTest::keyClick(box, Qt::Key_Return);
+    if (tabToSet) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel->ExtSetButton());
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Return);
 
     QVERIFY2(awaitReceived(f->sim, "M104 S220\nM104 S220\n"), f->sim.received().constData());
     QCOMPARE(ChangeFilamentWindow::ifOpen(), window);

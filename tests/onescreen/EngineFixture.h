@@ -40,9 +40,9 @@ inline const QByteArray tourLift = "G91\nG1 F2000 Z3\nG90\nM114\n";
 
 // The one-screen page in a window of its own, with the page fixture's
 // recording shell handing the bed-motion panel's request on to this page, a
-// link view that resets the procedure on every disconnection as the main
-// window's view does, and the simulated printer on a pseudo-terminal. One
-// per test case.
+// link view that resets the procedure on every connection and disconnection
+// as the main window's view does, and the simulated printer on a
+// pseudo-terminal. One per test case.
 class EngineFixture : public PageFixture {
 public:
     class ProcedureView : public RecordingView {
@@ -50,7 +50,7 @@ public:
         void resetOneScreen() override
         {
             calls.append(QStringLiteral("reset OneScreen"));
-            Globals::OSProcessReset();
+            Globals::OSProcessResetOnConnectionChange();
         }
     };
 
@@ -107,6 +107,7 @@ public:
     {
         recorder.clear();
         shell.calls.clear();
+        procedureView.calls.clear();
         sim.clearReceived();
     }
 
@@ -138,6 +139,17 @@ public:
                 return lines[i];
         }
         return {};
+    }
+
+    // The printer restarts on the open port: it sends its boot lines again,
+    // which the link takes for a new connection. True once they are all
+    // handled.
+    bool restartPrinter()
+    {
+        const int connections = Globals::ConnectionCount;
+        sim.sendStart();
+        return QTest::qWaitFor([&] { return Globals::ConnectionCount == connections + 1; }, 5000)
+            && awaitStart();
     }
 
     // Clicks the main button (it must take clicks) and waits until the

@@ -29,6 +29,8 @@ private slots:
     void resetMidTourStartsAgainFromHoming();
     void droppedLinkStopsTheClick_data();
     void droppedLinkStopsTheClick();
+    void restartOnTheOpenPortStartsAgainFromHoming_data();
+    void restartOnTheOpenPortStartsAgainFromHoming();
 
 private:
     std::unique_ptr<EngineFixture> f;
@@ -404,6 +406,54 @@ void TestOneScreenEngine::droppedLinkStopsTheClick()
     QVERIFY2(
         sent.at(1).contains(QLatin1String("Sent: Send failed due to error code: ")), qPrintable(sent.at(1)));
     QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled true"));
+}
+
+void TestOneScreenEngine::restartOnTheOpenPortStartsAgainFromHoming_data()
+{
+    QTest::addColumn<QList<Click>>("clicks");
+    QTest::addColumn<bool>("settingsAsked");
+    const QList<Click> check = checkUpToLastCorner(0.05, 0.10, 0.14, 0.12);
+    QTest::newRow("checking, at the centre") << check.mid(0, 1) << false;
+    QTest::newRow("checking, at a corner") << check.mid(0, 3) << false;
+    QTest::newRow("starting height, at the centre")
+        << (QList<Click>(check) << startingHeightClick(0.13, toTheCentre())) << true;
+}
+
+// A printer that restarts on the open port has lost its homing: every
+// position the procedure moved to or measured is gone with it. The new
+// connection puts the procedure back to its start, asking the printer
+// nothing, and the next click homes before any absolute move; a save
+// measured against the old zero never reaches the printer.
+void TestOneScreenEngine::restartOnTheOpenPortStartsAgainFromHoming()
+{
+    QFETCH(QList<Click>, clicks);
+    QFETCH(bool, settingsAsked);
+    f->sim.setZOffset(-1.0);
+    QVERIFY(f->connect());
+    f->play(clicks);
+    if (QTest::currentTestFailed())
+        return;
+    if (settingsAsked)
+        QVERIFY(QTest::qWaitFor([] { return Globals::OldZOffset == -1.0; }, 5000));
+    f->clearRecords();
+
+    QVERIFY(f->restartPrinter());
+
+    QCOMPARE(f->messages(), QStringList { QStringLiteral("Connected!") });
+    // The new connection's reset asks the printer nothing.
+    QVERIFY(onlyMarkerArrives(f->sim));
+    f->clearRecords();
+    // The owner goes on as the page asks: a bed move first where the page
+    // waits for one.
+    if (f->page()->BedMotionButtons1()->isEnabled())
+        QVERIFY(f->bringBedTo(0.20));
+    const Click first = checkUpToLastCorner(0, 0, 0, 0).first();
+    QCOMPARE(f->click(first.bytes), first.bytes);
+    QCOMPARE(f->shownPage(), first.page);
+    QCOMPARE(f->caption(), first.caption);
+    QCOMPARE(f->status(), first.status);
+    QCOMPARE(f->sim.zOffset(), -1.0);
+    QCOMPARE(f->messages(), QStringList());
 }
 
 QTEST_MAIN(TestOneScreenEngine)

@@ -1,6 +1,8 @@
 #include "EngineFixture.h"
 #include "support/ReplyTimeoutWatch.h"
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +42,21 @@ private:
 };
 
 namespace {
+
+// Every text the page shows: its visible labels and button captions.
+QStringList shownTexts(const QWidget& page)
+{
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>()) {
+        if (label->isVisible())
+            texts.append(label->text());
+    }
+    for (const QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+        if (button->isVisible())
+            texts.append(button->text());
+    }
+    return texts;
+}
 
 const QString waitMessage = QStringLiteral("The printer has not reported its Z offset yet.  Please wait a "
                                            "moment, then click \"Save Starting Height\" "
@@ -201,8 +218,17 @@ void TestOneScreenSave::printerWithoutAnOffsetReportStoresNothingAndGoesOn()
     QVERIFY(!Globals::OSAtStartingHeight);
     QVERIFY(f->shell.nextEnabled);
     QCOMPARE(f->shell.calls.last(), QStringLiteral("setNextEnabled true"));
-    // The finished page: no bed move opens the main button again.
-    QCOMPARE(f->shownPage(), 11);
+    // The starting-height page stays, and says only that nothing was saved:
+    // no "set correctly", no "Done".
+    const QStringList shown = shownTexts(*f->page());
+    QVERIFY2(shown.filter(QStringLiteral("set correctly"), Qt::CaseInsensitive).isEmpty(),
+        qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY2(shown.filter(QStringLiteral("Done"), Qt::CaseInsensitive).isEmpty(),
+        qPrintable(shown.join(QLatin1Char('|'))));
+    QCOMPARE(f->status(), QStringLiteral("The Starting Height was not saved."));
+    QCOMPARE(f->shownPage(), 10);
+    // Neither input stays open: a bed move would open the main button, whose
+    // click takes no step and only disables Next again.
     QVERIFY(!f->page()->BedMotionButtons1()->isEnabled());
     QVERIFY(!f->mainButtonEnabled());
 }

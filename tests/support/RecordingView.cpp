@@ -1,7 +1,5 @@
 #include "RecordingView.h"
 
-#include "link/Globals.h"
-
 void RecordingView::setItemText(Item item, const QString& text)
 {
     texts[item] = text;
@@ -60,8 +58,6 @@ void RecordingView::resetOneScreen()
 {
     calls.append(QStringLiteral("reset OneScreen"));
     setItemEnabled(Item::NextButton, true);
-    if (Globals::flagCommPortReady())
-        Globals::serialWrite(QStringLiteral("M503\n"), Globals::ReplyTimeoutSeconds);
 }
 
 void RecordingView::selectMainTab(int index)

@@ -9,7 +9,7 @@
 // A LinkView that records every call as one line of text, in order, and
 // keeps the state the link can read back (enabled flags, the file list).
 // resetOneScreen() does what the one-screen reset does for the link: it
-// enables Next and, only while connected, sends "M503".
+// enables Next and sends nothing.
 class RecordingView : public LinkView {
 public:
     QStringList calls;

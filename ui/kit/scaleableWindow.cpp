@@ -5,6 +5,7 @@
 #include "ui/kit/ScaleableObject.h"
 #include "ui/kit/scaleableContainerControl.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -18,9 +19,15 @@ scaleableWindow::scaleableWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(m_content);
     m_content->installEventFilter(this);
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, &scaleableWindow::noteFocusChange);
 }
 
-scaleableWindow::~scaleableWindow() = default;
+scaleableWindow::~scaleableWindow()
+{
+    // The Qt window goes on tearing down after this part of it is gone, and
+    // the focus changes that brings must not reach it.
+    disconnect(m_focusWatch);
+}
 
 void scaleableWindow::setDesignSize(int width, int height)
 {
@@ -75,6 +82,28 @@ QPushButton* scaleableWindow::defaultButton() const
     return windowDefault;
 }
 
+QAbstractButton* scaleableWindow::returnButton() const
+{
+    // Outside a dialog Qt's push buttons leave Return to the window. A
+    // checkable button (a check box, a radio button, a segment) is ticked or
+    // chosen rather than pressed, so Return there goes to the default button.
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (focused && !m_focusMovedByQt && !focused->isCheckable() && focused->isVisible()
+        && focused->isEnabled())
+        return focused;
+    return defaultButton();
+}
+
+void scaleableWindow::noteFocusChange(QWidget* old, QWidget* now)
+{
+    // The focus leaving the window and coming back (a message box shown and
+    // closed) changes nothing; inside the window, Qt moves it on by itself
+    // only from a control that can no longer have it.
+    if (!old || !now || old->window() != this || now->window() != this)
+        return;
+    m_focusMovedByQt = !old->isEnabled() || !old->isVisible();
+}
+
 bool scaleableWindow::Event_KeyDown(const QString& key)
 {
     Q_UNUSED(key);
@@ -99,11 +128,11 @@ void scaleableWindow::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QPushButton* button = nullptr;
+    QAbstractButton* button = nullptr;
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier) {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            button = defaultButton();
+            button = returnButton();
         else if (event->key() == Qt::Key_Escape)
             button = cancelButton();
     }

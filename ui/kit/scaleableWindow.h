@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QAbstractButton;
 class QPushButton;
 
 // Base of every window. Its content() widget is the coordinate space of the
@@ -17,8 +18,14 @@ class QPushButton;
 // WA_DeleteOnClose.
 //
 // A key that no control takes goes to Event_KeyDown first. When that leaves
-// it, Return (or Enter) presses the window's default button and Esc its
-// cancel button, which Qt does only in dialogs. The default button is the
+// it, Return (or Enter) presses the button that has the keyboard focus, as
+// buttons in a dialog do, and with the focus anywhere else the window's
+// default button; Esc presses its cancel button, which Qt does only in
+// dialogs. A button that is ticked or chosen (a check box, a radio button, a
+// segment) leaves Return to the default button, and so does a button that
+// got the focus only because Qt moved it on from a control that was
+// disabled or hidden (a step that disables Next hands it to "< Back"),
+// until the owner moves the focus again. The default button is the
 // showing, enabled default button of the page in front (a container's own),
 // else the window's own; the cancel button is the one the window names, while
 // it shows and is enabled.
@@ -63,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The button Return presses now; nullptr when there is none.
+    QAbstractButton* returnButton() const;
+    void noteFocusChange(QWidget* old, QWidget* now);
     void openObjects();
     void closeObjects();
 
@@ -70,4 +80,7 @@ private:
     QPointer<QPushButton> m_cancelButton;
     bool m_open = false;
     bool m_closed = false;
+    QMetaObject::Connection m_focusWatch;
+    // Qt, not the owner, gave the focus to the control that has it.
+    bool m_focusMovedByQt = false;
 };
