@@ -19,21 +19,6 @@ void holdOpen(int milliseconds)
     loop.exec();
 }
 
-bool isPollQuery(const QString& line)
-{
-    return line == QLatin1String("M114") || line == QLatin1String("M105") || line == QLatin1String("M27");
-}
-
-QStringList pollQueries(const QStringList& lines)
-{
-    QStringList queries;
-    for (const QString& line : lines) {
-        if (isPollQuery(line))
-            queries.append(line);
-    }
-    return queries;
-}
-
 // The query each logged report answers, in the order the reports were
 // handled.
 QStringList answeredQueries()

@@ -10,14 +10,9 @@ namespace {
 const QString timeoutMessage = QStringLiteral("Connection Failed - Timeout!");
 const QString haltLine = QStringLiteral("Received: Error:Printer halted. kill() called!\n");
 
-bool isPollQuery(const QString& line)
-{
-    return line == QLatin1String("M114") || line == QLatin1String("M105") || line == QLatin1String("M27");
-}
-
 qsizetype pollQueryCount(const QStringList& lines)
 {
-    return std::count_if(lines.cbegin(), lines.cend(), isPollQuery);
+    return pollQueries(lines).size();
 }
 
 } // namespace

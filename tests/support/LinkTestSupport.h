@@ -166,6 +166,17 @@ inline bool onlyMarkerArrives(SimulatedPrinter& sim)
     return awaitReceived(sim, "M400\n");
 }
 
+// The status poll's queries among the lines the printer received, in order.
+inline QStringList pollQueries(const QStringList& lines)
+{
+    QStringList queries;
+    for (const QString& line : lines) {
+        if (line == QLatin1String("M114") || line == QLatin1String("M105") || line == QLatin1String("M27"))
+            queries.append(line);
+    }
+    return queries;
+}
+
 // When the extruder opens the way to printing: a target above 98 °C, the
 // extruder above four fifths of it, and no print running.
 inline void addTemperatureGateRows()
